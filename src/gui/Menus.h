@@ -17,6 +17,8 @@ struct MenuItem
 
 // Adds a menu of the given items to the window's menu bar.
 QMenu* addMenu(QMenuBar* bar, QWidget* window, const char* name, const char* text, const std::vector<MenuItem>& items);
+// Adds a submenu of the given items to a menu.
+QMenu* addMenu(QMenu* parent, QWidget* window, const char* name, const char* text, const std::vector<MenuItem>& items);
 
 // The Help menu, Donate and the unavailable Make Money Online that the main and reading windows share; only the
 // update item's caption differs between them.
