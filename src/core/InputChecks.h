@@ -7,8 +7,8 @@
 
 #include <optional>
 
-// The days and years the main window's lists offer, first to last, between the days and the twelve months; a list
-// position counts from the list's first entry.
+// The days and years the main window's lists offer, first to last; a list position counts from the list's first
+// entry.
 constexpr int FirstDay = 1;
 constexpr int LastDay = 31;
 constexpr int FirstYear = 1900;

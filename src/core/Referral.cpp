@@ -1,5 +1,6 @@
 #include "core/Referral.h"
 
+#include "core/InputChecks.h"
 #include "core/Platform.h"
 #include "core/SitePages.h"
 #include "core/TrimSpaces.h"
@@ -64,7 +65,7 @@ std::optional<QString> emailProblem(const ReferralRecord& record)
 std::optional<QString> referralProblem(const ReferralRecord& record)
 {
     if (isUnfilled(record.yourName, YourNamePlaceholder))
-        return QStringLiteral("Please Enter Your Name");
+        return NameMissingMessage;
     if (isUnfilled(record.message, MessagePlaceholder))
         return QStringLiteral("Please Enter Your Message");
     if (isUnfilled(record.friendName, FriendNamePlaceholder))
@@ -74,11 +75,10 @@ std::optional<QString> referralProblem(const ReferralRecord& record)
 
 QString referralUrl(const ReferralRecord& record)
 {
-    return SiteRoot + QStringLiteral("/astravida/ssd.php?page=lwms-refer-a-friend") + QStringLiteral("&taf1=")
-        + queryValue(record.yourName) + QStringLiteral("&taf2=") + queryValue(record.yourEmail)
-        + QStringLiteral("&taf3=") + queryValue(record.message) + QStringLiteral("&taf4=")
-        + queryValue(record.friendName) + QStringLiteral("&taf5=") + queryValue(record.friendEmail)
-        + QStringLiteral("&taf6=") + queryValue(SiteRoot + QStringLiteral("/astravida/"));
+    return sitePageUrl(SitePage::ReferAFriend) + QStringLiteral("&taf1=") + queryValue(record.yourName)
+        + QStringLiteral("&taf2=") + queryValue(record.yourEmail) + QStringLiteral("&taf3=")
+        + queryValue(record.message) + QStringLiteral("&taf4=") + queryValue(record.friendName)
+        + QStringLiteral("&taf5=") + queryValue(record.friendEmail) + QStringLiteral("&taf6=") + queryValue(SiteFolder);
 }
 
 void submitReferral(Platform& platform, const ReferralRecord& record)

@@ -7,12 +7,13 @@
 namespace {
 
 // In the order of SitePage.
-constexpr std::array<const char*, 7> PageKeys {
-    "home-page", "help-web-page", "download-web-page", "donate", "co-brand", "fully-branded", "lorewellsoftwares"};
+constexpr std::array<const char*, SitePageCount> PageKeys {"home-page", "help-web-page", "download-web-page", "donate",
+    "co-brand", "fully-branded", "lorewellsoftwares", "lwms-refer-a-friend"};
 
 } // namespace
 
 const QString SiteRoot = QStringLiteral("https://www.lorewell.com");
+const QString SiteFolder = SiteRoot + QStringLiteral("/astravida/");
 
 QString sitePageKey(SitePage page)
 {
@@ -21,7 +22,7 @@ QString sitePageKey(SitePage page)
 
 QString sitePageUrl(SitePage page)
 {
-    return SiteRoot + QStringLiteral("/astravida/ssd.php?page=") + sitePageKey(page);
+    return SiteFolder + QStringLiteral("ssd.php?page=") + sitePageKey(page);
 }
 
 void openSitePage(Platform& platform, SitePage page)

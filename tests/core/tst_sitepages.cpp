@@ -24,6 +24,7 @@ void TestSitePages::opensEachPageByItsKey_data()
     QTest::newRow("co-brand") << SitePage::CoBrand << "co-brand";
     QTest::newRow("fully branded") << SitePage::FullyBranded << "fully-branded";
     QTest::newRow("Lorewell softwares") << SitePage::LorewellSoftwares << "lorewellsoftwares";
+    QTest::newRow("refer a friend") << SitePage::ReferAFriend << "lwms-refer-a-friend";
 }
 
 void TestSitePages::opensEachPageByItsKey()
