@@ -322,7 +322,7 @@ int main(int argc, char* argv[])
     // What a reading adds to work out where the Sun was, in the computer's own zone as the program takes it.
     QVector<double> sunChecks;
     for (const SignDate& date : Dates) {
-        const ReadingInput input {QStringLiteral("ANNA"), date.day, monthNames()[date.month - 1], 1980};
+        const ReadingInput input {QStringLiteral("ANNA"), date.day, date.month, 1980};
         const Reading reading = *makeReading(input);
         QVector<double> runs;
         for (int run = 0; run < ReadingRuns; ++run)
@@ -359,7 +359,8 @@ int main(int argc, char* argv[])
 
     // The longest recommendation list makes the longest sheet.
     const SignDate& longest = *std::max_element(std::begin(Dates), std::end(Dates), [](const auto& a, const auto& b) {
-        return recommendedAsanas(QLatin1String(a.sign)).size() < recommendedAsanas(QLatin1String(b.sign)).size();
+        return recommendedAsanas(*signOfDay(a.month, a.day)).size()
+            < recommendedAsanas(*signOfDay(b.month, b.day)).size();
     });
     showReading(application, longest);
     QVector<double> sheets;

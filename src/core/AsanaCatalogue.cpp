@@ -430,7 +430,7 @@ const std::array<AsanaContent, AsanaCount> Asanas = {{
 
 struct Recommendation
 {
-    const char* sign;
+    Sign sign;
     int asana;
     const char* heading;
 };
@@ -439,65 +439,65 @@ struct Recommendation
 constexpr int RecommendationCount = 59;
 
 const std::array<Recommendation, RecommendationCount> Recommendations = {{
-    {"Aries", 1, "Sarvaangaasanaa"},
-    {"Aries", 2, "Makaraasanaa"},
-    {"Aries", 3, "Savaasanaa"},
-    {"Taurus", 1, "Sarvaangaasanaa"},
-    {"Taurus", 4, "Haalaasanaa"},
-    {"Taurus", 3, "Savaasanaa"},
-    {"Gemini", 5, "Padmaasanaa"},
-    {"Gemini", 2, "Makaraasanaa"},
-    {"Gemini", 6, "Dhanuraasanaa"},
-    {"Gemini", 1, "Sarvaangaasanaa"},
-    {"Gemini", 3, "Savaasanaa"},
-    {"Cancer", 7, "Bhujangaasanaa"},
-    {"Cancer", 8, "Paschimottasanaa"},
-    {"Cancer", 6, "Dhanuraasanaa"},
-    {"Cancer", 5, "Padmaasanaa"},
-    {"Cancer", 3, "Savaasanaa"},
-    {"Leo", 9, "Yoga Mudra"},
-    {"Leo", 7, "Bhujangaasaana"},
-    {"Leo", 10, "Naukaasanaa"},
-    {"Leo", 3, "Savaasanaa"},
-    {"Virgo", 1, "Sarvaangaasanaa"},
-    {"Virgo", 4, "Haalaasanaa"},
-    {"Virgo", 6, "Dhanuraasanaa"},
-    {"Virgo", 7, "Bhujangaasanaa"},
-    {"Virgo", 3, "Savaasanaa"},
-    {"Libra", 1, "Sarvaangaasanaa"},
-    {"Libra", 5, "Padmaasanaa"},
-    {"Libra", 9, "Yoga Mudra"},
-    {"Libra", 3, "Savaasanaa"},
-    {"Scorpio", 1, "Sarvaangaasanaa"},
-    {"Scorpio", 7, "Bhujangaasanaa"},
-    {"Scorpio", 11, "Mayuraasanaa"},
-    {"Scorpio", 6, "Dhanuraasanaa"},
-    {"Scorpio", 3, "Savaasanaa"},
-    {"Sagittarius", 1, "Sarvaangaasanaa"},
-    {"Sagittarius", 12, "Vajraasanaa"},
-    {"Sagittarius", 11, "Mayuraasanaa"},
-    {"Sagittarius", 7, "Bhujangaasanaa"},
-    {"Sagittarius", 3, "Savaasanaa"},
-    {"Capricorn", 1, "Sarvaangaasanaa"},
-    {"Capricorn", 6, "Dhanuraasanaa"},
-    {"Capricorn", 8, "Paschimottaasanaa"},
-    {"Capricorn", 7, "Bhujangaasanaa"},
-    {"Capricorn", 13, "Simhaasanaa"},
-    {"Capricorn", 5, "Padmaasanaa"},
-    {"Capricorn", 3, "Savaasanaa"},
-    {"Aquarius", 1, "Sarvaangaasanaa"},
-    {"Aquarius", 6, "Dhanuraasanaa"},
-    {"Aquarius", 8, "Paschimottaasanaa"},
-    {"Aquarius", 7, "Bhujangaasanaa"},
-    {"Aquarius", 5, "Padmaasanaa"},
-    {"Aquarius", 3, "Savaasanaa"},
-    {"Pisces", 1, "Sarvaangaasanaa"},
-    {"Pisces", 2, "Makaraasanaa"},
-    {"Pisces", 7, "Bhujangaasanaa"},
-    {"Pisces", 14, "Garudaasanaa"},
-    {"Pisces", 11, "Mayuraasanaa"},
-    {"Pisces", 9, "Yoga Mudraa"},
-    {"Pisces", 3, "Savaasanaa"},
+    {Sign::Aries, 1, "Sarvaangaasanaa"},
+    {Sign::Aries, 2, "Makaraasanaa"},
+    {Sign::Aries, 3, "Savaasanaa"},
+    {Sign::Taurus, 1, "Sarvaangaasanaa"},
+    {Sign::Taurus, 4, "Haalaasanaa"},
+    {Sign::Taurus, 3, "Savaasanaa"},
+    {Sign::Gemini, 5, "Padmaasanaa"},
+    {Sign::Gemini, 2, "Makaraasanaa"},
+    {Sign::Gemini, 6, "Dhanuraasanaa"},
+    {Sign::Gemini, 1, "Sarvaangaasanaa"},
+    {Sign::Gemini, 3, "Savaasanaa"},
+    {Sign::Cancer, 7, "Bhujangaasanaa"},
+    {Sign::Cancer, 8, "Paschimottasanaa"},
+    {Sign::Cancer, 6, "Dhanuraasanaa"},
+    {Sign::Cancer, 5, "Padmaasanaa"},
+    {Sign::Cancer, 3, "Savaasanaa"},
+    {Sign::Leo, 9, "Yoga Mudra"},
+    {Sign::Leo, 7, "Bhujangaasaana"},
+    {Sign::Leo, 10, "Naukaasanaa"},
+    {Sign::Leo, 3, "Savaasanaa"},
+    {Sign::Virgo, 1, "Sarvaangaasanaa"},
+    {Sign::Virgo, 4, "Haalaasanaa"},
+    {Sign::Virgo, 6, "Dhanuraasanaa"},
+    {Sign::Virgo, 7, "Bhujangaasanaa"},
+    {Sign::Virgo, 3, "Savaasanaa"},
+    {Sign::Libra, 1, "Sarvaangaasanaa"},
+    {Sign::Libra, 5, "Padmaasanaa"},
+    {Sign::Libra, 9, "Yoga Mudra"},
+    {Sign::Libra, 3, "Savaasanaa"},
+    {Sign::Scorpio, 1, "Sarvaangaasanaa"},
+    {Sign::Scorpio, 7, "Bhujangaasanaa"},
+    {Sign::Scorpio, 11, "Mayuraasanaa"},
+    {Sign::Scorpio, 6, "Dhanuraasanaa"},
+    {Sign::Scorpio, 3, "Savaasanaa"},
+    {Sign::Sagittarius, 1, "Sarvaangaasanaa"},
+    {Sign::Sagittarius, 12, "Vajraasanaa"},
+    {Sign::Sagittarius, 11, "Mayuraasanaa"},
+    {Sign::Sagittarius, 7, "Bhujangaasanaa"},
+    {Sign::Sagittarius, 3, "Savaasanaa"},
+    {Sign::Capricorn, 1, "Sarvaangaasanaa"},
+    {Sign::Capricorn, 6, "Dhanuraasanaa"},
+    {Sign::Capricorn, 8, "Paschimottaasanaa"},
+    {Sign::Capricorn, 7, "Bhujangaasanaa"},
+    {Sign::Capricorn, 13, "Simhaasanaa"},
+    {Sign::Capricorn, 5, "Padmaasanaa"},
+    {Sign::Capricorn, 3, "Savaasanaa"},
+    {Sign::Aquarius, 1, "Sarvaangaasanaa"},
+    {Sign::Aquarius, 6, "Dhanuraasanaa"},
+    {Sign::Aquarius, 8, "Paschimottaasanaa"},
+    {Sign::Aquarius, 7, "Bhujangaasanaa"},
+    {Sign::Aquarius, 5, "Padmaasanaa"},
+    {Sign::Aquarius, 3, "Savaasanaa"},
+    {Sign::Pisces, 1, "Sarvaangaasanaa"},
+    {Sign::Pisces, 2, "Makaraasanaa"},
+    {Sign::Pisces, 7, "Bhujangaasanaa"},
+    {Sign::Pisces, 14, "Garudaasanaa"},
+    {Sign::Pisces, 11, "Mayuraasanaa"},
+    {Sign::Pisces, 9, "Yoga Mudraa"},
+    {Sign::Pisces, 3, "Savaasanaa"},
 }};
 
 const std::array<const char*, YogaIntroductionCount> Introduction = {
@@ -559,11 +559,11 @@ const Asana& asana(int number)
     return asanaCatalogue()[std::size_t(number - 1)];
 }
 
-QVector<RecommendedAsana> recommendedAsanas(const QString& sign)
+QVector<RecommendedAsana> recommendedAsanas(Sign sign)
 {
     QVector<RecommendedAsana> asanas;
     for (const Recommendation& entry : Recommendations) {
-        if (sign == QLatin1String(entry.sign))
+        if (entry.sign == sign)
             asanas.append({entry.asana, QLatin1String(entry.heading)});
     }
     return asanas;

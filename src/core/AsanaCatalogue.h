@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SunSign.h"
+
 #include <QString>
 #include <QVector>
 
@@ -50,8 +52,8 @@ struct RecommendedAsana
     }
 };
 
-// The sign's list in display order; empty unless sign is exactly one of the twelve names.
-QVector<RecommendedAsana> recommendedAsanas(const QString& sign);
+// The sign's list in display order.
+QVector<RecommendedAsana> recommendedAsanas(Sign sign);
 
 constexpr int YogaIntroductionCount = 4;
 // The yoga tab's introduction, top to bottom and left to right.

@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr int February = 1;
-constexpr bool isThirtyDayMonth(int monthPosition)
+constexpr int February = 2;
+constexpr bool isThirtyDayMonth(int month)
 {
-    return monthPosition == 3 || monthPosition == 5 || monthPosition == 8 || monthPosition == 10;
+    return month == 4 || month == 6 || month == 9 || month == 11;
 }
 
 constexpr bool isLeapYear(int year)
@@ -24,20 +24,20 @@ std::optional<InputProblem> inputProblem(const InputFields& fields)
     if (trimSpaces(fields.name).isEmpty())
         return InputProblem {InputField::Name, NameMissingMessage};
 
-    const bool leapYear = isLeapYear(FirstYear + fields.yearPosition);
-    if (fields.monthPosition == February) {
-        const int firstRefusedPosition = leapYear ? 29 : 28;
-        if (fields.dayPosition >= firstRefusedPosition && fields.dayPosition <= 30)
+    const ReadingInput input = readingInput(fields);
+    if (input.month == February) {
+        const int lastDay = isLeapYear(input.year) ? 29 : 28;
+        if (input.day > lastDay && input.day <= LastDay)
             return InputProblem {InputField::Date, QStringLiteral("Please Enter Correct Date Or Month!")};
     }
-    if (isThirtyDayMonth(fields.monthPosition) && fields.dayPosition == 30)
+    if (isThirtyDayMonth(input.month) && input.day == LastDay)
         return InputProblem {InputField::Date, QStringLiteral("Please Enter Correct Date Or Month !")};
     return std::nullopt;
 }
 
 ReadingInput readingInput(const InputFields& fields)
 {
-    return {trimSpaces(fields.name), FirstDay + fields.dayPosition, monthNames().value(fields.monthPosition),
+    return {trimSpaces(fields.name), FirstDay + fields.dayPosition, 1 + fields.monthPosition,
         FirstYear + fields.yearPosition};
 }
 

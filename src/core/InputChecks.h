@@ -1,16 +1,14 @@
 #pragma once
 
 #include "core/Reading.h"
+#include "core/SunSign.h"
 
 #include <QChar>
 #include <QString>
 
 #include <optional>
 
-// The days and years the main window's lists offer, first to last; a list position counts from the list's first
-// entry.
-constexpr int FirstDay = 1;
-constexpr int LastDay = 31;
+// The years the main window's list offers, first to last; a list position counts from the list's first entry.
 constexpr int FirstYear = 1900;
 constexpr int LastYear = 2050;
 

@@ -21,8 +21,7 @@ QVector<int> numbersOf(const QVector<RecommendedAsana>& asanas)
 
 } // namespace
 
-QVector<PracticeStep> practicePlan(
-    const QString& sign, const QVector<RecommendedAsana>& asanas, const PracticeSettings& settings)
+QVector<PracticeStep> practicePlan(Sign sign, const QVector<RecommendedAsana>& asanas, const PracticeSettings& settings)
 {
     QVector<int> order = numbersOf(asanas);
     const QVector<int> remembered = settings.order.value(sign);
@@ -38,7 +37,7 @@ QVector<PracticeStep> practicePlan(
     return plan;
 }
 
-void keepPlan(PracticeSettings& settings, const QString& sign, const QVector<PracticeStep>& plan)
+void keepPlan(PracticeSettings& settings, Sign sign, const QVector<PracticeStep>& plan)
 {
     QVector<int> order;
     QVector<int> leftOut;

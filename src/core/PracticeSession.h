@@ -27,9 +27,9 @@ struct PracticeStep
 // still fit the reading, else the reading's order with every pose in, each held as chosen or as its procedure says.
 // With default settings, the recommended plan.
 QVector<PracticeStep> practicePlan(
-    const QString& sign, const QVector<RecommendedAsana>& asanas, const PracticeSettings& settings);
+    Sign sign, const QVector<RecommendedAsana>& asanas, const PracticeSettings& settings);
 // Remembers the plan's holds, and its order and choice of poses for the sign.
-void keepPlan(PracticeSettings& settings, const QString& sign, const QVector<PracticeStep>& plan);
+void keepPlan(PracticeSettings& settings, Sign sign, const QVector<PracticeStep>& plan);
 
 // What a session announces as it passes each point; the window speaks or sounds them.
 enum class PracticeCue {

@@ -79,11 +79,11 @@ PracticeSettings loadPracticeSettings(Platform& platform, const QString& applica
         if (seconds != 0)
             settings.holdSeconds.insert(number, seconds);
     }
-    for (const QString& sign : signNames()) {
-        const QVector<int> order = readNames(platform, applicationName, OrderKey + sign);
+    for (Sign sign : Signs) {
+        const QVector<int> order = readNames(platform, applicationName, OrderKey + signName(sign));
         if (!order.isEmpty())
             settings.order.insert(sign, order);
-        const QVector<int> leftOut = readNames(platform, applicationName, LeftOutKey + sign);
+        const QVector<int> leftOut = readNames(platform, applicationName, LeftOutKey + signName(sign));
         if (!leftOut.isEmpty())
             settings.leftOut.insert(sign, leftOut);
     }
@@ -102,9 +102,10 @@ void savePracticeSettings(Platform& platform, const QString& applicationName, co
         platform.writeSetting(
             applicationName, Section, holdKey(number), ownDefault ? QString() : QString::number(seconds));
     }
-    for (const QString& sign : signNames()) {
-        platform.writeSetting(applicationName, Section, OrderKey + sign, namesText(settings.order.value(sign)));
-        platform.writeSetting(applicationName, Section, LeftOutKey + sign, namesText(settings.leftOut.value(sign)));
+    for (Sign sign : Signs) {
+        const QString name = signName(sign);
+        platform.writeSetting(applicationName, Section, OrderKey + name, namesText(settings.order.value(sign)));
+        platform.writeSetting(applicationName, Section, LeftOutKey + name, namesText(settings.leftOut.value(sign)));
     }
     platform.writeSetting(applicationName, Section, LeadInKey, QString::number(settings.leadInSeconds));
     platform.writeSetting(

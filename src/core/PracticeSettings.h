@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SunSign.h"
+
 #include <QMap>
 #include <QString>
 #include <QVector>
@@ -17,8 +19,8 @@ struct PracticeSettings
     QMap<int, int> holdSeconds; // by catalogue number
     // By sign, in catalogue numbers: the poses in the order last planned, and
     // the poses left out. Checked against the reading when a plan is made.
-    QMap<QString, QVector<int>> order;
-    QMap<QString, QVector<int>> leftOut;
+    QMap<Sign, QVector<int>> order;
+    QMap<Sign, QVector<int>> leftOut;
     int leadInSeconds = DefaultLeadInSeconds;
     bool speakCues = true;
     bool playTones = true;

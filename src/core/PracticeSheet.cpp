@@ -17,10 +17,10 @@ QStringList lines(const QString& text)
 PracticeSheet composePracticeSheet(const Reading& reading, const QVector<PracticeStep>& plan, const QDate& printedOn)
 {
     PracticeSheet sheet;
-    sheet.title = QStringLiteral("Yoga practice for %1, %2").arg(reading.input.name, reading.sign);
-    sheet.birthDate
-        = QStringLiteral("Date of birth: %1 %2 %3")
-              .arg(QString::number(reading.input.day), reading.input.month, QString::number(reading.input.year));
+    sheet.title = QStringLiteral("Yoga practice for %1, %2").arg(reading.input.name, signName(reading.sign));
+    sheet.birthDate = QStringLiteral("Date of birth: %1 %2 %3")
+                          .arg(QString::number(reading.input.day), monthName(reading.input.month),
+                              QString::number(reading.input.year));
     // QDate names months in English whatever the locale, as every other text of the sheet is.
     sheet.printedDate = QStringLiteral("Printed: ") + printedOn.toString(QStringLiteral("d MMMM yyyy"));
     for (const PracticeStep& step : plan) {
@@ -37,7 +37,7 @@ PracticeSheet composePracticeSheet(const Reading& reading, const QVector<Practic
 
 QString practiceSheetFileName(const Reading& reading)
 {
-    QString name = QStringLiteral("%1 - %2 practice.pdf").arg(reading.input.name.trimmed(), reading.sign);
+    QString name = QStringLiteral("%1 - %2 practice.pdf").arg(reading.input.name.trimmed(), signName(reading.sign));
     // A name from a reading file may hold anything; a folder separator would send the file elsewhere.
     for (QChar& c : name) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)

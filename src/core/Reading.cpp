@@ -15,30 +15,29 @@ QString text(const char* value)
 
 std::optional<Reading> makeReading(const ReadingInput& input)
 {
-    const std::optional<QString> sign = signForPositions(monthNames().indexOf(input.month), input.day - 1);
+    const std::optional<Sign> sign = signOfDay(input.month, input.day);
     if (!sign)
         return std::nullopt;
     return makeReading(input, *sign);
 }
 
-std::optional<Reading> makeReading(const ReadingInput& input, const QString& sign)
+std::optional<Reading> makeReading(const ReadingInput& input, Sign sign)
 {
-    const std::optional<QString> tableSign = signForPositions(monthNames().indexOf(input.month), input.day - 1);
-    const SignProfile* profile = tableSign ? findSignProfile(sign) : nullptr;
-    const ElementConstitution* constitution
-        = profile ? findElementConstitution(text(profile->characteristics.element)) : nullptr;
-    if (!profile || !constitution)
+    const std::optional<Sign> tableSign = signOfDay(input.month, input.day);
+    const SignProfile profile = signProfile(sign);
+    const ElementConstitution* constitution = findElementConstitution(text(profile.characteristics.element));
+    if (!tableSign || !constitution)
         return std::nullopt;
 
-    const SignCharacteristics& c = profile->characteristics;
-    const SignFitnessRatings& r = profile->ratings;
-    const SignWriting& w = profile->writing;
+    const SignCharacteristics& c = profile.characteristics;
+    const SignFitnessRatings& r = profile.ratings;
+    const SignWriting& w = profile.writing;
     const ElementConstitution& e = *constitution;
     Reading reading;
     reading.input = input;
     reading.sign = sign;
     reading.tableSign = *tableSign;
-    reading.picture = sunSignPicture(profile->number);
+    reading.picture = sunSignPicture(sign);
     reading.element = text(c.element);
     reading.luckyNumber = text(c.luckyNumber);
     reading.luckyColor = text(c.luckyColor);

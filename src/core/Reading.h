@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AsanaCatalogue.h"
+#include "core/SunSign.h"
 
 #include <QString>
 #include <QVector>
@@ -12,7 +13,7 @@ struct ReadingInput
 {
     QString name;
     int day = 0;
-    QString month; // as the month list names it
+    int month = 0; // 1 to 12, January first
     int year = 0;
 
     friend bool operator==(const ReadingInput& a, const ReadingInput& b)
@@ -25,10 +26,10 @@ struct ReadingInput
 struct Reading
 {
     ReadingInput input;
-    QString sign;
+    Sign sign = Sign::Aries;
     // The sign the date table gives the input's date. Another sign is read only at the person's asking, when the
     // Sun was in it on the birthday.
-    QString tableSign;
+    Sign tableSign = Sign::Aries;
     QString picture; // resource path of the sign's picture
 
     QString element; // also the constitution type
@@ -70,10 +71,10 @@ struct Reading
 
     QVector<RecommendedAsana> asanas;
 
-    bool readAsSunSign() const { return !tableSign.isEmpty() && sign != tableSign; }
+    bool readAsSunSign() const { return sign != tableSign; }
 };
 
 // The reading of the sign the input's month and day fall under; nothing when they name no day of the year.
 std::optional<Reading> makeReading(const ReadingInput& input);
-// The same name and date read as the sign chosen, one of the twelve; nothing for any other name.
-std::optional<Reading> makeReading(const ReadingInput& input, const QString& sign);
+// The same name and date read as the sign chosen; nothing when they name no day of the year.
+std::optional<Reading> makeReading(const ReadingInput& input, Sign sign);

@@ -28,7 +28,7 @@ QByteArray scrambledLine(const QString& value)
 
 QByteArray encodeReadingFile(const ReadingInput& input)
 {
-    return scrambledLine(input.name) + scrambledLine(QString::number(input.day)) + scrambledLine(input.month)
+    return scrambledLine(input.name) + scrambledLine(QString::number(input.day)) + scrambledLine(monthName(input.month))
         + scrambledLine(QString::number(input.year));
 }
 
@@ -55,12 +55,12 @@ std::optional<ReadingInput> readingInputFromFile(const QStringList& values)
     // A date the lists do not offer would leave the last one standing and give a reading of someone else's birthday,
     // so such a file is refused whole; a missing line reads as empty, which no list offers.
     const std::optional<int> day = listedNumber(values.value(1), FirstDay, LastDay);
-    const qsizetype month = monthNames().indexOf(values.value(2));
+    const std::optional<int> month = monthNumber(values.value(2));
     const std::optional<int> year = listedNumber(values.value(3), FirstYear, LastYear);
-    if (!day || month < 0 || !year)
+    if (!day || !month || !year)
         return std::nullopt;
     // The name is the reading action's to judge, as if it had been typed.
-    return ReadingInput {values.value(0), *day, monthNames().at(month), *year};
+    return ReadingInput {values.value(0), *day, *month, *year};
 }
 
 bool passesReadingFileEnding(const QString& path)

@@ -20,7 +20,6 @@ struct LabelledField
 };
 
 constexpr LabelledField Characteristics[] = {
-    {"Your Sun Sign :-", &Reading::sign, 2},
     {"Element :-", &Reading::element, 2},
     {"Lucky Number :-", &Reading::luckyNumber, 2},
     {"Lucky Color :-", &Reading::luckyColor, 2},
@@ -34,7 +33,6 @@ constexpr LabelledField Characteristics[] = {
 };
 
 constexpr LabelledField Health[] = {
-    {"Your Sun Sign :- ", &Reading::sign, 2},
     {"Body Part Ruled By Sun Sign :- ", &Reading::bodyParts, 2},
     {"Health Problems :- ", &Reading::healthProblems, 2},
     {"Required Diet :- ", &Reading::requiredDiet, 2},
@@ -153,18 +151,20 @@ QVector<ReportRun> composeReport(const Reading& reading)
     report.label(QStringLiteral("Name :- "));
     report.value(reading.input.name, 2);
     report.label(QStringLiteral("Date Of Birth :- "));
-    report.value(reading.input.month + QLatin1Char('/') + QString::number(reading.input.day) + QLatin1Char('/')
-            + QString::number(reading.input.year),
+    report.value(monthName(reading.input.month) + QLatin1Char('/') + QString::number(reading.input.day)
+            + QLatin1Char('/') + QString::number(reading.input.year),
         2);
 
     sectionHeading(report, "Sun Sign Characteristics");
-    const LabelledField* afterSign = std::begin(Characteristics) + 1;
-    labelledFields(report, reading, std::begin(Characteristics), afterSign);
+    report.label(QStringLiteral("Your Sun Sign :-"));
+    report.value(signName(reading.sign), 2);
     if (reading.readAsSunSign())
         report.value(readAsSunLine(reading.sign), 2);
-    labelledFields(report, reading, afterSign, std::end(Characteristics));
+    labelledFields(report, reading, std::begin(Characteristics), std::end(Characteristics));
 
     sectionHeading(report, "Health Ailments");
+    report.label(QStringLiteral("Your Sun Sign :- "));
+    report.value(signName(reading.sign), 2);
     labelledFields(report, reading, std::begin(Health), std::end(Health));
     report.value(reading.constitution, 2);
     for (const ConstitutionBlock& block : ConstitutionBlocks)
@@ -179,7 +179,7 @@ QVector<ReportRun> composeReport(const Reading& reading)
 
     sectionHeading(report, "Yoga Asanas :-");
     report.setStyle(true, darkBlue);
-    report.append(QStringLiteral("Recommended yoga Asanas For ") + reading.sign, 2);
+    report.append(QStringLiteral("Recommended yoga Asanas For ") + signName(reading.sign), 2);
     for (const RecommendedAsana& recommended : reading.asanas)
         asanaSection(report, recommended);
 

@@ -1,61 +1,60 @@
 #include "core/SignProfiles.h"
 
-#include <iterator>
-
 namespace {
 
 // Characteristics, one row per sign in zodiac order.
 constexpr SignCharacteristics Characteristics[] = {
     // sign, element, number, colour, day, compatibility, birthstone, quality, body parts
-    {"Aries", "Fire", "9", "Red", "Tuesday", "Leo and Sagittarius", "Diamond", "Cardinal", "Head, Face"},
-    {"Taurus", "Earth", "6", "Green", "Friday", "Capricorn and Virgo", "Emerald", "Fixed", "Throat, Neck"},
-    {"Gemini", "Air", "5", "Yellow", "Wednesday", "Aquarius and Libra", "Agate", "Mutable", "Lungs, Arms, Hands"},
-    {"Cancer", "Water", "2", "Silver", "Monday", "Pisces and Scorpio", "Pearl", "Cardinal", "Breast, Chest, Stomach"},
-    {"Leo", "Fire", "8 and 9", "Gold", "Sunday", "Aries and Sagittarius", "Ruby", "Fixed", "Heart, Spine"},
-    {"Virgo", "Earth", "3 and 5", "Blue", "Wednesday", "Capricorn and Taurus", "Sapphire", "Mutable",
+    {Sign::Aries, "Fire", "9", "Red", "Tuesday", "Leo and Sagittarius", "Diamond", "Cardinal", "Head, Face"},
+    {Sign::Taurus, "Earth", "6", "Green", "Friday", "Capricorn and Virgo", "Emerald", "Fixed", "Throat, Neck"},
+    {Sign::Gemini, "Air", "5", "Yellow", "Wednesday", "Aquarius and Libra", "Agate", "Mutable", "Lungs, Arms, Hands"},
+    {Sign::Cancer, "Water", "2", "Silver", "Monday", "Pisces and Scorpio", "Pearl", "Cardinal",
+        "Breast, Chest, Stomach"},
+    {Sign::Leo, "Fire", "8 and 9", "Gold", "Sunday", "Aries and Sagittarius", "Ruby", "Fixed", "Heart, Spine"},
+    {Sign::Virgo, "Earth", "3 and 5", "Blue", "Wednesday", "Capricorn and Taurus", "Sapphire", "Mutable",
         "Intestines, Pancreas"},
-    {"Libra", "Air", "6 and 9", "Blue", "Friday", "Aquarius and Gemini", "Opal", "Cardinal", "Loins, Kidneys"},
-    {"Scorpio", "Water", "2 and 4", "Burgundy and Black", "Tuesday", "Cancer and Pisces", "Topaz", "Fixed",
+    {Sign::Libra, "Air", "6 and 9", "Blue", "Friday", "Aquarius and Gemini", "Opal", "Cardinal", "Loins, Kidneys"},
+    {Sign::Scorpio, "Water", "2 and 4", "Burgundy and Black", "Tuesday", "Cancer and Pisces", "Topaz", "Fixed",
         "Reproductive Organs"},
-    {"Sagittarius", "Fire", "5 and 7", "Purple", "Thursday", "Aries and Leo", "Turquoise", "Mutable", "Thighs"},
-    {"Capricorn", "Earth", "8 and 2", "Brown", "Saturday", "Taurus and Virgo", "Garnet", "Cardinal", "Knees"},
-    {"Aquarius", "Air", "1 and 7", "Blue, Violet", "Wednesday", "Taurus and Virgo", "Amethyst", "Fixed",
+    {Sign::Sagittarius, "Fire", "5 and 7", "Purple", "Thursday", "Aries and Leo", "Turquoise", "Mutable", "Thighs"},
+    {Sign::Capricorn, "Earth", "8 and 2", "Brown", "Saturday", "Taurus and Virgo", "Garnet", "Cardinal", "Knees"},
+    {Sign::Aquarius, "Air", "1 and 7", "Blue, Violet", "Wednesday", "Taurus and Virgo", "Amethyst", "Fixed",
         "Ankles, Blood"},
-    {"Pisces", "Water", "2 and 6", "Sea green", "Friday", "Taurus and Virgo", "Aquamarine", "Mutable", "Feet"},
+    {Sign::Pisces, "Water", "2 and 6", "Sea green", "Friday", "Taurus and Virgo", "Aquamarine", "Mutable", "Feet"},
 };
 
 // Fitness ratings, one row per sign in zodiac order.
 constexpr SignFitnessRatings Ratings[] = {
     // sign, athletic, endurance, flexibility, focus, motivated, routine, team-work, variety
-    {"Aries", "Highly Athletic", "Low Endurance", "Medium Flexibility", "Zero Focus", "Highly Motivated", "No Routine",
-        "Zero Team-Work", "Needs variety"},
-    {"Taurus", "Low Athletic Ability", "High Endurance", "Low Flexibility", "High Focus", "Moderately Motivated",
-        "Belief Routine", "Moderate Team-Work", "No Belief in Variety"},
-    {"Gemini", "Moderately Athletic", "Low Endurance", "High Flexibility", "Zero Focus", "Zero Motivation",
-        "No Routine", "Good Team-Work", "Needs variety"},
-    {"Cancer", "Low Athletic Ability", "Low Endurance", "Medium Flexibility", "High Focus", "Moderately Motivated",
-        "Belief Routine", "Good Team-Work", "Moderate Variety"},
-    {"Leo", "Highly Athletic", "High Endurance", "Low Flexibility", "High Focus", "Highly Motivated",
-        "Moderate Routine", "Moderate Team-Work", "Moderate Variety"},
-    {"Virgo", "Low Athletic Ability", "Medium Endurance", "High Flexibility", "Good Focus", "Highly Motivated",
-        "Belief Routine", "Good Team-Work", "Needs variety"},
-    {"Libra", "Moderately Athletic", "Low Endurance", "Medium Flexibility", "Zero Focus", "Moderately Motivated",
-        "Moderate Routine", "Good Team-Work", "Moderate Variety"},
-    {"Scorpio", "Moderately Athletic", "High Endurance", "Low Flexibility", "High Focus", "Highly Motivated",
-        "Moderate Routine", "Moderate Team-Work", "No Belief in Variety"},
-    {"Sagittarius", "Highly Athletic", "Low Endurance", "High Flexibility", "Zero Focus", "Highly Motivated",
+    {Sign::Aries, "Highly Athletic", "Low Endurance", "Medium Flexibility", "Zero Focus", "Highly Motivated",
         "No Routine", "Zero Team-Work", "Needs variety"},
-    {"Capricorn", "Moderately Athletic", "High Endurance", "Medium Flexibility", "High Focus", "Highly Motivated",
-        "Moderate Routine", "Moderate Team-Work", "No Belief in Variety"},
-    {"Aquarius", "Highly Athletic", "High Endurance", "Low Flexibility", "High Focus", "Moderately Motivated",
+    {Sign::Taurus, "Low Athletic Ability", "High Endurance", "Low Flexibility", "High Focus", "Moderately Motivated",
+        "Belief Routine", "Moderate Team-Work", "No Belief in Variety"},
+    {Sign::Gemini, "Moderately Athletic", "Low Endurance", "High Flexibility", "Zero Focus", "Zero Motivation",
         "No Routine", "Good Team-Work", "Needs variety"},
-    {"Pisces", "Low Athletic Ability", "Low Endurance", "High Flexibility", "Zero Focus", "Moderately Motivated",
+    {Sign::Cancer, "Low Athletic Ability", "Low Endurance", "Medium Flexibility", "High Focus", "Moderately Motivated",
+        "Belief Routine", "Good Team-Work", "Moderate Variety"},
+    {Sign::Leo, "Highly Athletic", "High Endurance", "Low Flexibility", "High Focus", "Highly Motivated",
+        "Moderate Routine", "Moderate Team-Work", "Moderate Variety"},
+    {Sign::Virgo, "Low Athletic Ability", "Medium Endurance", "High Flexibility", "Good Focus", "Highly Motivated",
+        "Belief Routine", "Good Team-Work", "Needs variety"},
+    {Sign::Libra, "Moderately Athletic", "Low Endurance", "Medium Flexibility", "Zero Focus", "Moderately Motivated",
+        "Moderate Routine", "Good Team-Work", "Moderate Variety"},
+    {Sign::Scorpio, "Moderately Athletic", "High Endurance", "Low Flexibility", "High Focus", "Highly Motivated",
+        "Moderate Routine", "Moderate Team-Work", "No Belief in Variety"},
+    {Sign::Sagittarius, "Highly Athletic", "Low Endurance", "High Flexibility", "Zero Focus", "Highly Motivated",
+        "No Routine", "Zero Team-Work", "Needs variety"},
+    {Sign::Capricorn, "Moderately Athletic", "High Endurance", "Medium Flexibility", "High Focus", "Highly Motivated",
+        "Moderate Routine", "Moderate Team-Work", "No Belief in Variety"},
+    {Sign::Aquarius, "Highly Athletic", "High Endurance", "Low Flexibility", "High Focus", "Moderately Motivated",
+        "No Routine", "Good Team-Work", "Needs variety"},
+    {Sign::Pisces, "Low Athletic Ability", "Low Endurance", "High Flexibility", "Zero Focus", "Moderately Motivated",
         "No Routine", "Good Team-Work", "Needs variety"},
 };
 
 // Written paragraphs, one row per sign in zodiac order.
 constexpr SignWriting Writing[] = {
-    {"Aries", "Aretha Franklin, Charlie Chaplin, Vincent van Gogh, Maya Angelou, Elton John, Marlon Brando",
+    {Sign::Aries, "Aretha Franklin, Charlie Chaplin, Vincent van Gogh, Maya Angelou, Elton John, Marlon Brando",
         "You are a born pioneer, full of energy, courage and enthusiasm. You like to be first, and you throw yourself "
         "into new projects with a zest that carries other people along with you. You are honest and direct: people "
         "always know where they stand with you, and you say what you think without games or hidden motives. Challenges "
@@ -84,7 +83,8 @@ constexpr SignWriting Writing[] = {
         "arts, squash, cycling and circuit training let them burn off tension and aggression. They get bored easily, "
         "so varying their activities keeps them going, and they should always warm up properly, since their impatience "
         "makes them prone to strains and injuries."},
-    {"Taurus", "Sigmund Freud, Audrey Hepburn, Johannes Brahms, Florence Nightingale, Stevie Wonder, George Clooney",
+    {Sign::Taurus,
+        "Sigmund Freud, Audrey Hepburn, Johannes Brahms, Florence Nightingale, Stevie Wonder, George Clooney",
         "You are patient, reliable and steady, the kind of person others lean on when times are hard. Once you have "
         "made up your mind, you carry a task through to the end with a determination that few can match. You are "
         "practical and sensible with money, and you build your security step by step. You love comfort and beauty: "
@@ -111,7 +111,7 @@ constexpr SignWriting Writing[] = {
         "dancing, gardening and yoga, ideally outdoors and close to nature. They should not let their love of comfort "
         "keep them on the sofa, and gentle stretching of the neck and shoulders helps them release the tension they "
         "tend to store there."},
-    {"Gemini", "Marilyn Monroe, Paul McCartney, Bob Dylan, Anne Frank, Arthur Conan Doyle, Angelina Jolie",
+    {Sign::Gemini, "Marilyn Monroe, Paul McCartney, Bob Dylan, Anne Frank, Arthur Conan Doyle, Angelina Jolie",
         "You are quick-witted, curious and full of ideas, always eager to learn something new and to share it with "
         "others. You are a gifted communicator: you talk, write and listen with ease, and you can make friends with "
         "almost anyone. Your mind moves fast, so you adapt easily to new people and situations and can handle several "
@@ -136,7 +136,7 @@ constexpr SignWriting Writing[] = {
         "cycling and team games with lots of action. Changing their work-outs often keeps them interested. Breathing "
         "exercises and gentle yoga are especially valuable, as they strengthen the lungs and calm a busy, nervous "
         "mind."},
-    {"Cancer", "Nelson Mandela, Frida Kahlo, Helen Keller, George Orwell, Meryl Streep, Tom Hanks",
+    {Sign::Cancer, "Nelson Mandela, Frida Kahlo, Helen Keller, George Orwell, Meryl Streep, Tom Hanks",
         "You are caring, loyal and deeply protective of the people you love, and your home and family mean everything "
         "to you. You have a strong intuition and a rare sensitivity to the feelings of others, so people often turn to "
         "you for comfort and understanding. You are imaginative and have an excellent memory, treasuring the past and "
@@ -160,7 +160,7 @@ constexpr SignWriting Writing[] = {
         "aerobics and rowing suit them well, as do walking, yoga and tai chi. Exercise helps them release emotional "
         "tension and protects their sensitive digestion. They stay motivated best when they train with family or close "
         "friends."},
-    {"Leo", "Napoleon Bonaparte, Barack Obama, Neil Armstrong, Alfred Hitchcock, Coco Chanel, Mick Jagger",
+    {Sign::Leo, "Napoleon Bonaparte, Barack Obama, Neil Armstrong, Alfred Hitchcock, Coco Chanel, Mick Jagger",
         "You are warm-hearted, generous and full of life, and you light up any room you walk into. You have natural "
         "confidence and a strong sense of dignity, and you are happiest when you can lead, create and shine. Your "
         "loyalty to friends and family is unshakable, and you will defend the people you love with courage. You are "
@@ -186,7 +186,7 @@ constexpr SignWriting Writing[] = {
         "have the strength and stamina to excel. They train best with an audience or a goal such as a competition. "
         "Because Leo rules the heart and the back, cardiovascular training and exercises that strengthen and stretch "
         "the spine are especially worthwhile for them."},
-    {"Virgo", "Mother Teresa, Leo Tolstoy, Agatha Christie, Freddie Mercury, Michael Jackson, Warren Buffett",
+    {Sign::Virgo, "Mother Teresa, Leo Tolstoy, Agatha Christie, Freddie Mercury, Michael Jackson, Warren Buffett",
         "You are practical, modest and hard-working, with a sharp, analytical mind that notices every detail. You like "
         "to be useful, and you find real satisfaction in helping others and in doing a job properly. You are organised "
         "and reliable: when you take something on, people know it will be done well and on time. Your intelligence is "
@@ -213,7 +213,7 @@ constexpr SignWriting Writing[] = {
         "walking, jogging and cycling, and they like to keep track of their progress. Exercise is also one of the best "
         "ways for them to relieve nervous tension, so a calm, regular routine that includes relaxation suits them "
         "better than aggressive sports."},
-    {"Libra", "Mahatma Gandhi, John Lennon, Oscar Wilde, Eleanor Roosevelt, Friedrich Nietzsche, Serena Williams",
+    {Sign::Libra, "Mahatma Gandhi, John Lennon, Oscar Wilde, Eleanor Roosevelt, Friedrich Nietzsche, Serena Williams",
         "You are charming, tactful and fair-minded, and you have a gift for bringing people together and keeping the "
         "peace. You see both sides of any question and try to weigh them justly before you decide. You love beauty, "
         "art and harmony, and you have good taste in everything from clothes to conversation. You are sociable and "
@@ -237,7 +237,7 @@ constexpr SignWriting Writing[] = {
         "Dancing, yoga, tennis, golf, swimming and cycling with a friend suit them well, and they are more likely to "
         "keep going with a partner or in a friendly class. They need balance in training as in life: a mix of gentle "
         "cardio, stretching and exercises that strengthen the lower back and the core keeps them supple and fit."},
-    {"Scorpio", "Marie Curie, Pablo Picasso, Jawaharlal Nehru, Indira Gandhi, Bill Gates, Leonardo DiCaprio",
+    {Sign::Scorpio, "Marie Curie, Pablo Picasso, Jawaharlal Nehru, Indira Gandhi, Bill Gates, Leonardo DiCaprio",
         "You are intense, passionate and determined, and once you set your heart on a goal you pursue it with a will "
         "that rarely gives way. You have a powerful intuition and see through appearances to what lies beneath, so "
         "little escapes your notice. You are loyal and deeply devoted to the people you trust, and you would go to "
@@ -262,7 +262,7 @@ constexpr SignWriting Writing[] = {
         "and demanding forms of yoga all suit them. They prefer to train alone or with one trusted partner rather than "
         "in a crowd, and they throw themselves into training completely, so they should take care not to overdo it and "
         "should allow time for rest."},
-    {"Sagittarius", "Winston Churchill, Walt Disney, Jane Austen, Mark Twain, Bruce Lee, Frank Sinatra",
+    {Sign::Sagittarius, "Winston Churchill, Walt Disney, Jane Austen, Mark Twain, Bruce Lee, Frank Sinatra",
         "You are optimistic, adventurous and freedom-loving, always looking toward the next horizon. You have a great "
         "thirst for knowledge, travel and new experiences, and you approach life as a journey of discovery. You are "
         "honest and open, with a frank and cheerful manner that wins you friends wherever you go. Your sense of humour "
@@ -288,7 +288,8 @@ constexpr SignWriting Writing[] = {
         "suit them best. They quickly tire of gyms and fixed routines, so changing activities and setting new "
         "challenges keeps them active. Stretching the hips and thighs before and after exercise helps them avoid the "
         "injuries their enthusiasm can bring."},
-    {"Capricorn", "Isaac Newton, Louis Pasteur, Martin Luther King Jr, Elvis Presley, Muhammad Ali, Stephen Hawking",
+    {Sign::Capricorn,
+        "Isaac Newton, Louis Pasteur, Martin Luther King Jr, Elvis Presley, Muhammad Ali, Stephen Hawking",
         "You are ambitious, disciplined and responsible, with the patience to climb toward your goals one careful step "
         "at a time. You take your duties seriously, and people know they can depend on you. You are practical and "
         "realistic, good at planning, organising and managing resources, and you rarely waste time or money. Your "
@@ -314,7 +315,7 @@ constexpr SignWriting Writing[] = {
         "long-distance walking, weight training and structured classes suit them well. Because Capricorn rules the "
         "knees and joints, they should warm up carefully, avoid too much high-impact work and include stretching or "
         "yoga to stay supple as they grow older."},
-    {"Aquarius",
+    {Sign::Aquarius,
         "Abraham Lincoln, Charles Darwin, Wolfgang Amadeus Mozart, Thomas Edison, Charles Dickens, Oprah Winfrey",
         "You are original, independent and forward-looking, with a mind that enjoys new ideas, science and invention. "
         "You think for yourself and are not afraid to be different, and your vision often runs ahead of your time. You "
@@ -340,7 +341,7 @@ constexpr SignWriting Writing[] = {
         "suit them, as do new fitness trends and gadgets that track their progress. Activities that keep the blood "
         "moving are especially valuable for them, and exercises that strengthen the ankles and calves help to protect "
         "these vulnerable parts."},
-    {"Pisces", "Albert Einstein, Victor Hugo, Michelangelo Buonarroti, Steve Jobs, Elizabeth Taylor, Johnny Cash",
+    {Sign::Pisces, "Albert Einstein, Victor Hugo, Michelangelo Buonarroti, Steve Jobs, Elizabeth Taylor, Johnny Cash",
         "You are compassionate, gentle and imaginative, with a deep understanding of other people's feelings. You are "
         "often the first to help someone in trouble, and your kindness asks nothing in return. You have a rich inner "
         "world and a strong intuition, and many Pisceans have a talent for music, art, poetry or healing. You are "
@@ -368,54 +369,27 @@ constexpr SignWriting Writing[] = {
         "sensitive feet this sign rules."},
 };
 
-// Keys of the sign picture list, picture n at index n - 1.
-constexpr const char* SunSignPictureKeys[] = {
-    "Aries.jpg",
-    "Taurus.jpg",
-    "Gemini.jpg",
-    "Cancer.jpg",
-    "Leo.jpg",
-    "Virgo.jpg",
-    "Libra.jpg",
-    "Scorpio.jpg",
-    "Sagittarius.jpg",
-    "Capricorn.jpg",
-    "Aquarius.jpg",
-    "Pisces.jpg",
-};
-
-static_assert(std::size(Characteristics) == SignCount && std::size(Ratings) == SignCount
-        && std::size(Writing) == SignCount && std::size(SunSignPictureKeys) == SignCount,
-    "every sign table has one row per sign");
-
-std::array<SignProfile, SignCount> buildProfiles()
+// Each table holds its sign's row at the sign's index.
+template <typename Row, std::size_t N> constexpr bool inSignOrder(const Row (&rows)[N])
 {
-    std::array<SignProfile, SignCount> profiles {};
-    for (int i = 0; i < SignCount; ++i)
-        profiles[i] = SignProfile {i + 1, Characteristics[i], Ratings[i], Writing[i]};
-    return profiles;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (signIndex(rows[i].sign) != int(i))
+            return false;
+    }
+    return N == SignCount;
 }
+static_assert(inSignOrder(Characteristics) && inSignOrder(Ratings) && inSignOrder(Writing),
+    "every sign table has one row per sign, in the order of Sign");
 
 } // namespace
 
-const std::array<SignProfile, SignCount>& signProfiles()
+SignProfile signProfile(Sign sign)
 {
-    static const std::array<SignProfile, SignCount> profiles = buildProfiles();
-    return profiles;
+    const std::size_t i = std::size_t(signIndex(sign));
+    return {Characteristics[i], Ratings[i], Writing[i]};
 }
 
-const SignProfile* findSignProfile(const QString& sign)
+QString sunSignPicture(Sign sign)
 {
-    for (const SignProfile& profile : signProfiles()) {
-        if (sign.compare(QLatin1String(profile.characteristics.sign), Qt::CaseSensitive) == 0)
-            return &profile;
-    }
-    return nullptr;
-}
-
-QString sunSignPicture(int number)
-{
-    if (number < 1 || number > SignCount)
-        return {};
-    return QStringLiteral(":/assets/") + QLatin1String(SunSignPictureKeys[number - 1]);
+    return QStringLiteral(":/assets/") + signName(sign) + QStringLiteral(".jpg");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SunSign.h"
+
 #include <QString>
 
 #include <array>
@@ -7,7 +9,7 @@
 // Characteristics of a sign, fixed texts shown on the reading window's first tab and the diet page.
 struct SignCharacteristics
 {
-    const char* sign;
+    Sign sign;
     const char* element; // also the constitution type
     const char* luckyNumber;
     const char* luckyColor;
@@ -21,7 +23,7 @@ struct SignCharacteristics
 // Fitness ratings of a sign, each one of three fixed phrases.
 struct SignFitnessRatings
 {
-    const char* sign;
+    Sign sign;
     const char* athletic;
     const char* endurance;
     const char* flexibility;
@@ -35,7 +37,7 @@ struct SignFitnessRatings
 // The written paragraphs of a sign.
 struct SignWriting
 {
-    const char* sign;
+    Sign sign;
     const char* famousPeople;
     const char* positiveTraits;
     const char* negativeTraits;
@@ -48,21 +50,15 @@ struct SignWriting
 
 struct SignProfile
 {
-    int number; // 1 to 12 in zodiac order, also the picture number
-    SignCharacteristics characteristics;
-    SignFitnessRatings ratings;
-    SignWriting writing;
+    const SignCharacteristics& characteristics;
+    const SignFitnessRatings& ratings;
+    const SignWriting& writing;
 
-    QString sign() const { return QString::fromLatin1(characteristics.sign); }
+    Sign sign() const { return characteristics.sign; }
 };
 
-constexpr int SignCount = 12;
+// By sign.
+SignProfile signProfile(Sign sign);
 
-// The twelve profiles in zodiac order, Aries first.
-const std::array<SignProfile, SignCount>& signProfiles();
-
-// Exact, case-sensitive match in zodiac order; nullptr when no sign has this name.
-const SignProfile* findSignProfile(const QString& sign);
-
-// Resource path of picture n (1 to 12) of the sign picture list; empty outside 1 to 12.
-QString sunSignPicture(int number);
+// Resource path of the sign's picture.
+QString sunSignPicture(Sign sign);

@@ -7,17 +7,16 @@
 
 namespace {
 
-constexpr int SignCount = 12;
 constexpr double DegreesPerSign = 30.0;
 
-int signIndexAt(const QDateTime& moment)
+Sign signAt(const QDateTime& moment)
 {
-    return int(sunLongitude(moment) / DegreesPerSign) % SignCount;
+    return Signs[std::size_t(int(sunLongitude(moment) / DegreesPerSign) % SignCount)];
 }
 
 QString dateText(const QDate& date)
 {
-    return QStringLiteral("%1 %2 %3").arg(date.day()).arg(monthNames()[date.month() - 1]).arg(date.year());
+    return QStringLiteral("%1 %2 %3").arg(date.day()).arg(monthName(date.month())).arg(date.year());
 }
 
 // The moment to the nearest minute, as almanacs give it, unless that would carry it into the next day.
@@ -63,9 +62,8 @@ QTimeZone zoneOf(const QByteArray& id)
 SunOnBirthday sunOnBirthday(const ReadingInput& input, const QByteArray& zoneId)
 {
     SunOnBirthday sun;
-    const int month = monthNames().indexOf(input.month);
-    const QDate date(input.year, month + 1, input.day);
-    const std::optional<QString> tableSign = signForPositions(month, input.day - 1);
+    const QDate date(input.year, input.month, input.day);
+    const std::optional<Sign> tableSign = signOfDay(input.month, input.day);
     if (!date.isValid() || !tableSign)
         return sun;
     sun.tableSign = *tableSign;
@@ -76,21 +74,20 @@ SunOnBirthday sunOnBirthday(const ReadingInput& input, const QByteArray& zoneId)
     const QTimeZone zone = zoneId.isEmpty() ? QTimeZone() : zoneOf(zoneId);
     const QDateTime start = zoneId.isEmpty() ? date.startOfDay() : date.startOfDay(zone);
     const QDateTime end = zoneId.isEmpty() ? date.endOfDay() : date.endOfDay(zone);
-    const int from = signIndexAt(start);
-    const int into = signIndexAt(end);
-    const QStringList& signs = signNames();
+    const Sign from = signAt(start);
+    const Sign into = signAt(end);
     if (from == into) {
-        if (signs[from] != sun.tableSign) {
+        if (from != sun.tableSign) {
             sun.verdict = SunOnBirthday::Case::WrongAllDay;
-            sun.otherSign = signs[from];
+            sun.otherSign = from;
         }
         return sun;
     }
     sun.verdict = SunOnBirthday::Case::Cusp;
-    sun.fromSign = signs[from];
-    sun.intoSign = signs[into];
+    sun.fromSign = from;
+    sun.intoSign = into;
     sun.otherSign = sun.intoSign == sun.tableSign ? sun.fromSign : sun.intoSign;
-    sun.entry = sunReaches(into * DegreesPerSign, start);
+    sun.entry = sunReaches(signIndex(into) * DegreesPerSign, start);
     return sun;
 }
 
@@ -101,7 +98,7 @@ QString sunNotice(const SunOnBirthday& sun, const Reading& reading, QTimeZone::N
     switch (sun.verdict) {
     case SunOnBirthday::Case::WrongAllDay:
         return QStringLiteral("On %1 the Sun was in %2 all day; the date table gives %3.")
-            .arg(dateText(sun.date), sun.otherSign, sun.tableSign);
+            .arg(dateText(sun.date), signName(sun.otherSign), signName(sun.tableSign));
     case SunOnBirthday::Case::Cusp: {
         const QTimeZone zone = zoneOf(sun.zoneId);
         const QDateTime local = toMinute(sun.entry.toTimeZone(zone));
@@ -109,8 +106,8 @@ QString sunNotice(const SunOnBirthday& sun, const Reading& reading, QTimeZone::N
         const QString name
             = zoneName == QTimeZone::LongName ? everydayName(zone, local) : zone.displayName(local, zoneName);
         return QStringLiteral("The Sun moved from %1 into %2 on %3 at %4 %5 (%6 UTC).")
-            .arg(sun.fromSign, sun.intoSign, dateText(sun.date), local.toString(QStringLiteral("HH:mm")), name,
-                utc.toString(QStringLiteral("HH:mm")));
+            .arg(signName(sun.fromSign), signName(sun.intoSign), dateText(sun.date),
+                local.toString(QStringLiteral("HH:mm")), name, utc.toString(QStringLiteral("HH:mm")));
     }
     case SunOnBirthday::Case::TableAgrees:
         break;
@@ -118,16 +115,16 @@ QString sunNotice(const SunOnBirthday& sun, const Reading& reading, QTimeZone::N
     return {};
 }
 
-QString readAsSunLine(const QString& sign)
+QString readAsSunLine(Sign sign)
 {
-    return QStringLiteral("Read as %1, the Sun's sign on your birthday").arg(sign);
+    return QStringLiteral("Read as %1, the Sun's sign on your birthday").arg(signName(sign));
 }
 
 SunPlace sunPlaceAt(const QDateTime& moment)
 {
     const int minutesOfArc = int(std::floor(sunLongitude(moment) * 60.0)) % (360 * 60);
     const int perSign = int(DegreesPerSign) * 60;
-    return {signNames()[minutesOfArc / perSign], minutesOfArc % perSign / 60, minutesOfArc % 60};
+    return {Signs[std::size_t(minutesOfArc / perSign)], minutesOfArc % perSign / 60, minutesOfArc % 60};
 }
 
 QString sunAtBirthText(const QDateTime& birth, const QString& timeText)
@@ -137,5 +134,5 @@ QString sunAtBirthText(const QDateTime& birth, const QString& timeText)
         .arg(timeText, QString::fromUtf8(birth.timeZone().id()), offsetText(birth.offsetFromUtc()))
         .arg(place.degrees)
         .arg(place.minutes)
-        .arg(place.sign);
+        .arg(signName(place.sign));
 }

@@ -22,12 +22,12 @@ struct SunOnBirthday
     };
 
     Case verdict = Case::TableAgrees;
-    QString tableSign;
+    Sign tableSign = Sign::Aries;
     // The sign to read instead: the Sun's all day, or on a cusp the one of the two that is not the table's.
-    QString otherSign;
+    Sign otherSign = Sign::Aries;
     // On a cusp, the sign the Sun left, the one it entered, and when, in UTC.
-    QString fromSign;
-    QString intoSign;
+    Sign fromSign = Sign::Aries;
+    Sign intoSign = Sign::Aries;
     QDateTime entry;
     QDate date;
     QByteArray zoneId; // empty for the computer's own
@@ -46,12 +46,12 @@ QTimeZone zoneOf(const QByteArray& id);
 QString sunNotice(const SunOnBirthday& sun, const Reading& reading, QTimeZone::NameType zoneName = QTimeZone::LongName);
 
 // The line that tells a reading of the Sun's sign from the table's.
-QString readAsSunLine(const QString& sign);
+QString readAsSunLine(Sign sign);
 
 // The Sun's place at a moment: its sign and how far into it, in whole degrees and minutes of arc.
 struct SunPlace
 {
-    QString sign;
+    Sign sign = Sign::Aries;
     int degrees = 0;
     int minutes = 0;
 };

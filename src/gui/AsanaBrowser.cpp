@@ -54,15 +54,27 @@ const std::array<Heading, 4> DetailHeadings = {{
     {"Contradictions", {504, 300}},
 }};
 
-// The space above each row after the first: Aries and Taurus have few rows to spread, and Leo opens wide.
-int gapBeforeRow(const QString& sign, int row)
+// The space above the second row and above each later one: Aries and Taurus have few rows to spread, and Leo opens
+// wide.
+struct RowGaps
 {
-    if (sign == QLatin1String("Aries") || sign == QLatin1String("Taurus"))
-        return WideRowGap;
-    if (sign == QLatin1String("Leo") && row == 1)
-        return WideRowGap;
-    return RowGap;
-}
+    int second;
+    int later;
+};
+constexpr std::array<RowGaps, SignCount> SignRowGaps {{
+    {WideRowGap, WideRowGap}, // Aries
+    {WideRowGap, WideRowGap}, // Taurus
+    {RowGap, RowGap}, // Gemini
+    {RowGap, RowGap}, // Cancer
+    {WideRowGap, RowGap}, // Leo
+    {RowGap, RowGap}, // Virgo
+    {RowGap, RowGap}, // Libra
+    {RowGap, RowGap}, // Scorpio
+    {RowGap, RowGap}, // Sagittarius
+    {RowGap, RowGap}, // Capricorn
+    {RowGap, RowGap}, // Aquarius
+    {RowGap, RowGap}, // Pisces
+}};
 
 // Clears the labels' underline when the pointer moves over the bare background it watches.
 class UnderlineReset : public QObject
@@ -197,16 +209,17 @@ void AsanaBrowser::buildDetailPage()
     connect(m_backButton, &QPushButton::clicked, this, &AsanaBrowser::cmdYogaBack_Click);
 }
 
-void AsanaBrowser::showSign(const QString& sign, const QVector<RecommendedAsana>& asanas)
+void AsanaBrowser::showSign(Sign sign, const QVector<RecommendedAsana>& asanas)
 {
+    const QString name = signName(sign);
     qDeleteAll(m_labels);
     m_labels.clear();
-    m_signFrame->setObjectName(QLatin1String("fra") + sign);
-    m_signFrame->setTitle(QStringLiteral("Recommended Yoga Asanas For ") + sign);
+    m_signFrame->setObjectName(QLatin1String("fra") + name);
+    m_signFrame->setTitle(QStringLiteral("Recommended Yoga Asanas For ") + name);
     for (const RecommendedAsana& recommended : asanas) {
         auto* label = new AsanaLabel(recommended.number, asana(recommended.number).displayName, m_signFrame);
         // Named as the report heads the asana for this sign, so each sign's entry has a name of its own.
-        label->setObjectName(QLatin1String("lbl") + QString(recommended.heading).remove(QLatin1Char(' ')) + sign);
+        label->setObjectName(QLatin1String("lbl") + QString(recommended.heading).remove(QLatin1Char(' ')) + name);
         label->resize(label->sizeHint());
         connect(label, &LinkLabel::clicked, this, [this, label] { asanaLabel_Click(label); });
         m_labels.append(label);
@@ -214,9 +227,10 @@ void AsanaBrowser::showSign(const QString& sign, const QVector<RecommendedAsana>
     placeInTabOrder();
 
     // One column on the frame's vertical axis, the block centred in the space below the caption.
+    const RowGaps& gaps = SignRowGaps[std::size_t(signIndex(sign))];
     QVector<int> tops {0};
     for (int row = 1; row < m_labels.size(); ++row)
-        tops.append(tops.last() + gapBeforeRow(sign, row));
+        tops.append(tops.last() + (row == 1 ? gaps.second : gaps.later));
     const QRect area = m_signFrame->contentsRect();
     const int blockHeight = m_labels.isEmpty() ? 0 : tops.last() + m_labels.last()->height();
     const int blockTop = area.top() + (area.height() - blockHeight) / 2;

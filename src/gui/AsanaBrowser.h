@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SunSign.h"
 #include "gui/style/LinkLabel.h"
 
 #include <QFont>
@@ -44,7 +45,7 @@ public:
     explicit AsanaBrowser(QWidget* fraSelectYoga);
 
     // Names the frame for the sign ("fra" and the sign) and lists its asanas in it, in place of any shown before.
-    void showSign(const QString& sign, const QVector<RecommendedAsana>& asanas);
+    void showSign(Sign sign, const QVector<RecommendedAsana>& asanas);
 
     void asanaLabel_Click(AsanaLabel* label);
     void cmdYogaBack_Click();

@@ -57,7 +57,7 @@ BirthTimeDialog::BirthTimeDialog(const Reading& reading, const QTimeZone& zone, 
     Style::label(this, "lblBirthTimeQuestion",
         QStringLiteral("The Sun changed sign on %1 %2 %3. When and where were you born?")
             .arg(input.day)
-            .arg(input.month)
+            .arg(monthName(input.month))
             .arg(input.year),
         {16, 12, 388, 30}, Style::yellow, Style::verdana(8.25, true))
         ->setWordWrap(true);
@@ -93,7 +93,8 @@ BirthTimeDialog::BirthTimeDialog(const Reading& reading, const QTimeZone& zone, 
         ->setWordWrap(true);
 
     m_readAsSun = Style::button(this, "cmdReadAsSun", QString(), {140, 192, 130, 27});
-    QPushButton* keep = Style::button(this, "cmdKeepSign", QStringLiteral("Keep ") + reading.sign, {274, 192, 130, 27});
+    QPushButton* keep
+        = Style::button(this, "cmdKeepSign", QStringLiteral("Keep ") + signName(reading.sign), {274, 192, 130, 27});
     keep->setDefault(true);
     connect(m_readAsSun, &QPushButton::clicked, this, &BirthTimeDialog::cmdReadAsSun_Click);
     connect(keep, &QPushButton::clicked, this, &QDialog::reject);
@@ -107,10 +108,10 @@ BirthTimeDialog::BirthTimeDialog(const Reading& reading, const QTimeZone& zone, 
 void BirthTimeDialog::showAnswer()
 {
     const QTimeZone zone(m_zone->currentText().trimmed().toUtf8());
-    const int month = monthNames().indexOf(m_reading.input.month) + 1;
-    const QDateTime birth(QDate(m_reading.input.year, month, m_reading.input.day), m_time->time(), zone);
+    const QDateTime birth(
+        QDate(m_reading.input.year, m_reading.input.month, m_reading.input.day), m_time->time(), zone);
     if (!zone.isValid() || !birth.isValid()) {
-        m_sunSign.clear();
+        m_sunSign.reset();
         m_answer->setText(QStringLiteral("Pick the time zone of the place of birth from the list."));
         m_readAsSun->setText(QStringLiteral("Read as..."));
         m_readAsSun->setEnabled(false);
@@ -118,14 +119,14 @@ void BirthTimeDialog::showAnswer()
     }
     m_sunSign = sunPlaceAt(birth).sign;
     m_answer->setText(sunAtBirthText(birth, m_time->text()));
-    m_readAsSun->setText(QStringLiteral("Read as ") + m_sunSign);
+    m_readAsSun->setText(QStringLiteral("Read as ") + signName(*m_sunSign));
     m_readAsSun->setEnabled(m_sunSign != m_reading.sign);
 }
 
 void BirthTimeDialog::cmdReadAsSun_Click()
 {
-    if (m_sunSign.isEmpty())
+    if (!m_sunSign)
         return;
-    emit signChosen(m_sunSign);
+    emit signChosen(*m_sunSign);
     accept();
 }

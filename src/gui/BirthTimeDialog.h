@@ -24,14 +24,14 @@ public:
 
 signals:
     // The person asked to read the birthday as this sign.
-    void signChosen(const QString& sign);
+    void signChosen(Sign sign);
 
 private:
     // The Sun's place at the moment picked, and the sign to offer.
     void showAnswer();
 
     Reading m_reading;
-    QString m_sunSign;
+    std::optional<Sign> m_sunSign;
     QTimeEdit* m_time = nullptr;
     QComboBox* m_zone = nullptr;
     QLabel* m_answer = nullptr;

@@ -273,7 +273,7 @@ void MainWindow::openReadingFile(const QString& path)
     }
     m_nameBox->setText(input->name);
     m_dayList->setCurrentIndex(input->day - FirstDay);
-    m_monthList->setCurrentIndex(int(monthNames().indexOf(input->month)));
+    m_monthList->setCurrentIndex(input->month - 1);
     m_yearList->setCurrentIndex(input->year - FirstYear);
     cmdNext_Click();
 }

@@ -61,7 +61,7 @@ struct Row
 
 const Row CharacteristicsRows[] = {
     // Wide enough for the longest name; the notice's buttons stand beside it.
-    {"Your Sun Sign", {24, 24}, "lblSunSign", {208, 22, 120, 22}, Look::SignName, &Reading::sign},
+    {"Your Sun Sign", {24, 24}, "lblSunSign", {208, 22, 120, 22}, Look::SignName, nullptr},
     {"Element", {24, 53}, "lblSunSignElement", {208, 53, 330, 17}, Look::Value, &Reading::element},
     {"Lucky Number", {24, 82}, "lblSunSignNumber", {208, 82, 330, 17}, Look::Value, &Reading::luckyNumber},
     {"Lucky Color", {24, 110}, "lblSunSignColor", {208, 110, 330, 17}, Look::Value, &Reading::luckyColor, "Label19"},
@@ -289,16 +289,14 @@ void ReadingWindow::buildBanner(QWidget* central)
 void ReadingWindow::buildCharacteristicsTab(QWidget* frame)
 {
     m_characteristics = frame;
+    const qsizetype signField = m_fields.size();
     // The Lucky Color heading: looks like the other headings, but Tab still reaches it.
     for (LinkLabel* link : addRows(m_fields, frame, std::begin(CharacteristicsRows), std::end(CharacteristicsRows))) {
         link->setHandPointer(false);
         connect(link, &LinkLabel::clicked, this, [this] { m_app.openSitePage(SitePage::CoBrand); });
     }
 
-    for (const ReadingField& field : std::as_const(m_fields)) {
-        if (field.value == &Reading::sign)
-            m_signName = static_cast<QLabel*>(field.control);
-    }
+    m_signName = static_cast<QLabel*>(m_fields[signField].control);
     QLabel* famous = heading(frame, QStringLiteral("Famous Personalities born under this sign"), {24, 264});
     famous->setWordWrap(true);
     famous->setGeometry(24, 264, 176, 30);
@@ -317,7 +315,7 @@ void ReadingWindow::buildCharacteristicsTab(QWidget* frame)
 void ReadingWindow::buildDietTab(QWidget* page)
 {
     QLabel* yourSign = heading(page, QStringLiteral("Your Sun Sign"), {168, 8});
-    addFieldUnder(m_fields, page, yourSign, "lblSunSignYourSunSign", 24, 150, Look::SignName, &Reading::sign);
+    addFieldUnder(m_fields, page, yourSign, "lblSunSignYourSunSign", 24, 150, Look::SignName, nullptr);
     QLabel* bodyPart = heading(page, QStringLiteral("Body Part Ruled By Sun Sign"), {440, 8});
     addFieldUnder(m_fields, page, bodyPart, "lblBodyPartBySunSign", 24, 200, Look::Value, &Reading::bodyParts);
     addRows(m_fields, page, std::begin(DietRows), std::end(DietRows));
@@ -441,7 +439,7 @@ void ReadingWindow::fill(const Reading& reading)
 {
     m_reading = reading;
     for (const ReadingField& field : std::as_const(m_fields)) {
-        const QString& value = reading.*field.value;
+        const QString value = field.value ? reading.*field.value : signName(reading.sign);
         if (auto* box = qobject_cast<QPlainTextEdit*>(field.control))
             Style::showText(box, value);
         else
@@ -449,7 +447,7 @@ void ReadingWindow::fill(const Reading& reading)
     }
     // A picture that is not there leaves the box empty rather than showing the last one.
     m_signPicture->setPixmap(Style::picture(reading.picture, m_signPicture->devicePixelRatio()));
-    m_signPicture->setAccessibleName(reading.sign);
+    m_signPicture->setAccessibleName(signName(reading.sign));
     m_asanaBrowser->showSign(reading.sign, reading.asanas);
     showSunNotice();
 }
@@ -498,8 +496,8 @@ void ReadingWindow::showSunNotice()
 
     const bool readAsSun = m_reading.readAsSunSign();
     const bool offer = m_sun.verdict != SunOnBirthday::Case::TableAgrees;
-    m_readAsSun->setText(QStringLiteral("Read as ") + m_sun.otherSign);
-    m_readAsTable->setText(QStringLiteral("Read as ") + m_reading.tableSign);
+    m_readAsSun->setText(QStringLiteral("Read as ") + signName(m_sun.otherSign));
+    m_readAsTable->setText(QStringLiteral("Read as ") + signName(m_reading.tableSign));
     m_readAsSun->setVisible(offer && !readAsSun);
     m_readAsTable->setVisible(readAsSun);
     m_birthTime->setVisible(m_sun.verdict == SunOnBirthday::Case::Cusp);
@@ -567,7 +565,7 @@ void ReadingWindow::cmdBirthTime_Click()
     connect(dialog, &BirthTimeDialog::signChosen, this, &ReadingWindow::readAs);
 }
 
-void ReadingWindow::readAs(const QString& sign)
+void ReadingWindow::readAs(Sign sign)
 {
     if (const std::optional<Reading> reading = makeReading(m_reading.input, sign))
         fill(*reading);

@@ -17,7 +17,7 @@ class QTabWidget;
 struct ReadingField
 {
     QWidget* control;
-    QString Reading::*value;
+    QString Reading::*value; // nullptr for the sign's name
 };
 
 // The reading window: one reading's characteristics, health and diet, fitness and yoga asanas.
@@ -63,7 +63,7 @@ private:
     // Every tab, the asana browser and all the report, practice and sheet take from the reading.
     void fill(const Reading& reading);
     // The same name and date read as another sign, in place.
-    void readAs(const QString& sign);
+    void readAs(Sign sign);
     // Built the first time there is something to say, above the sign.
     void showSunNotice();
     // The sign's practice as the person last shaped it, which the sheet from the menu follows.

@@ -1,3 +1,4 @@
+#include "CoreSupport.h"
 #include "core/AsanaCatalogue.h"
 #include "core/PracticeSettings.h"
 #include "core/SunSign.h"
@@ -47,8 +48,6 @@ private slots:
     void signListHasItsAsanasAndHeadings_data();
     void signListHasItsAsanasAndHeadings();
     void listsTogetherFollowTheRecommendationCounts();
-    void lookupMatchesOnlyExactSignNames_data();
-    void lookupMatchesOnlyExactSignNames();
     void introductionParagraphsAreSingleParagraphsOfTheirLength();
 };
 
@@ -179,7 +178,7 @@ void TestAsanaCatalogue::signListHasItsAsanasAndHeadings()
 
     QVector<int> numbers;
     QStringList spellings;
-    for (const RecommendedAsana& entry : recommendedAsanas(sign)) {
+    for (const RecommendedAsana& entry : recommendedAsanas(signNamed(sign))) {
         numbers << entry.number;
         spellings << entry.heading;
     }
@@ -195,9 +194,10 @@ void TestAsanaCatalogue::listsTogetherFollowTheRecommendationCounts()
         {11, 3}, {12, 1}, {13, 1}, {14, 1}};
     QMap<int, int> counts;
     QStringList withoutShoulderStand;
-    for (const QString& sign : signNames()) {
+    for (Sign each : Signs) {
+        const QString sign = signName(each);
         QSet<int> list;
-        for (const RecommendedAsana& entry : recommendedAsanas(sign)) {
+        for (const RecommendedAsana& entry : recommendedAsanas(each)) {
             ++counts[entry.number];
             QVERIFY2(!list.contains(entry.number), qPrintable(sign));
             list.insert(entry.number);
@@ -207,23 +207,6 @@ void TestAsanaCatalogue::listsTogetherFollowTheRecommendationCounts()
     }
     QCOMPARE(counts, expected);
     QCOMPARE(withoutShoulderStand, QStringList({QStringLiteral("Cancer"), QStringLiteral("Leo")}));
-}
-
-void TestAsanaCatalogue::lookupMatchesOnlyExactSignNames_data()
-{
-    QTest::addColumn<QString>("sign");
-    QTest::newRow("lower case") << "aries";
-    QTest::newRow("upper case") << "PISCES";
-    QTest::newRow("leading space") << " Leo";
-    QTest::newRow("trailing space") << "Leo ";
-    QTest::newRow("empty") << "";
-    QTest::newRow("not a sign") << "Ophiuchus";
-}
-
-void TestAsanaCatalogue::lookupMatchesOnlyExactSignNames()
-{
-    QFETCH(QString, sign);
-    QVERIFY(recommendedAsanas(sign).isEmpty());
 }
 
 void TestAsanaCatalogue::introductionParagraphsAreSingleParagraphsOfTheirLength()

@@ -116,7 +116,8 @@ void tst_ElementConstitutions::paragraphsHaveTheirShape()
 
 void tst_ElementConstitutions::everySignsElementHasAConstitution()
 {
-    for (const SignProfile& profile : signProfiles()) {
+    for (Sign sign : Signs) {
+        const SignProfile profile = signProfile(sign);
         const ElementConstitution* record = findElementConstitution(profile.characteristics.element);
         QVERIFY2(record, profile.characteristics.element);
     }

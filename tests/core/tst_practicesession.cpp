@@ -197,7 +197,7 @@ void TestPracticeSession::followsEventsAndTime()
 void TestPracticeSession::planTakesTheReadingsOrderAndTheChosenHolds()
 {
     constexpr int Garudasana = 14;
-    const QString pisces = QStringLiteral("Pisces");
+    const Sign pisces = Sign::Pisces;
     const QVector<RecommendedAsana> recommended = recommendedAsanas(pisces);
     PracticeSettings settings;
     settings.holdSeconds.insert(Garudasana, 45);
@@ -209,7 +209,6 @@ void TestPracticeSession::planTakesTheReadingsOrderAndTheChosenHolds()
         QVERIFY(plan[i].included);
     }
     QVERIFY2(plan[3].eachSide && plan[3].firstSide == Side::Right, "Garudasana is held on each side, right first");
-    QVERIFY(practicePlan(QStringLiteral("Ophiuchus"), {}, settings).isEmpty());
 
     // Shaped and remembered for the sign: two poses swapped, one left out.
     std::swap(plan[0], plan[1]);

@@ -96,7 +96,7 @@ void TestPracticeSettings::storedValuesReadBackOrFallBack()
             list << asana(number).displayName;
         return list.join(QLatin1Char(','));
     };
-    const QString pisces = QStringLiteral("Pisces");
+    const Sign pisces = Sign::Pisces;
     QCOMPARE(names(settings.order.value(pisces)) + QLatin1Char('|') + names(settings.leftOut.value(pisces)), shaped);
 }
 
@@ -108,8 +108,8 @@ void TestPracticeSettings::choicesSurviveASaveAndLoad()
     chosen.leadInSeconds = 12;
     chosen.speakCues = false;
     chosen.playTones = false;
-    chosen.order.insert(QStringLiteral("Pisces"), {2, 1, 14});
-    chosen.leftOut.insert(QStringLiteral("Pisces"), {14});
+    chosen.order.insert(Sign::Pisces, {2, 1, 14});
+    chosen.leftOut.insert(Sign::Pisces, {14});
     savePracticeSettings(platform, App, chosen);
     QCOMPARE(loadPracticeSettings(platform, App), chosen);
 

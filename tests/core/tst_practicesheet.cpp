@@ -28,18 +28,18 @@ private slots:
 void TestPracticeSheet::oneCardPerIncludedPoseInThePlansOrder_data()
 {
     QTest::addColumn<QString>("sign");
-    for (const QString& sign : signNames())
-        QTest::newRow(qPrintable(sign)) << sign;
+    for (Sign sign : Signs)
+        QTest::newRow(qPrintable(signName(sign))) << signName(sign);
 }
 
 void TestPracticeSheet::oneCardPerIncludedPoseInThePlansOrder()
 {
     QFETCH(QString, sign);
-    const Reading reading = *makeReading(firstBirthdayUnder(sign));
+    const Reading reading = *makeReading(firstBirthdayUnder(signNamed(sign)));
     PracticeSettings settings;
     settings.holdSeconds.insert(Sarvangasana, 45);
     // Shaped as a person may: the first two swapped, the last left out.
-    QVector<PracticeStep> plan = practicePlan(sign, reading.asanas, settings);
+    QVector<PracticeStep> plan = practicePlan(reading.sign, reading.asanas, settings);
     QVERIFY(plan.size() >= 3);
     std::swap(plan[0], plan[1]);
     plan.last().included = false;
@@ -47,8 +47,8 @@ void TestPracticeSheet::oneCardPerIncludedPoseInThePlansOrder()
     const PracticeSheet sheet = composePracticeSheet(reading, plan, QDate(2026, 1, 15));
 
     QCOMPARE(sheet.title, QStringLiteral("Yoga practice for ANNA, ") + sign);
-    QCOMPARE(
-        sheet.birthDate, QStringLiteral("Date of birth: %1 %2 1980").arg(reading.input.day).arg(reading.input.month));
+    QCOMPARE(sheet.birthDate,
+        QStringLiteral("Date of birth: %1 %2 1980").arg(reading.input.day).arg(monthName(reading.input.month)));
     QCOMPARE(sheet.printedDate, QStringLiteral("Printed: 15 January 2026"));
     QCOMPARE(sheet.cards.size(), plan.size() - 1);
     for (int i = 0; i < sheet.cards.size(); ++i) {
@@ -120,7 +120,7 @@ void TestPracticeSheet::namesThePdfFile()
     QFETCH(QString, chosen);
     QFETCH(QString, fileName);
     QFETCH(QString, written);
-    Reading reading = *makeReading(firstBirthdayUnder(QStringLiteral("Pisces")));
+    Reading reading = *makeReading(firstBirthdayUnder(Sign::Pisces));
     reading.input.name = name;
     QCOMPARE(practiceSheetFileName(reading), fileName);
     QCOMPARE(withPdfExtension(chosen), written);

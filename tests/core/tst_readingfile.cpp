@@ -1,5 +1,6 @@
 #include "core/ReadingFile.h"
 #include "core/Scramble.h"
+#include "core/SunSign.h"
 
 #include <QTest>
 
@@ -76,7 +77,7 @@ void TestReadingFile::writesFourScrambledLines()
     QFETCH(QString, month);
     QFETCH(int, year);
     QFETCH(QByteArray, bytes);
-    const ReadingInput input {name, day, month, year};
+    const ReadingInput input {name, day, *monthNumber(month), year};
     QCOMPARE(encodeReadingFile(input).toHex(' '), bytes.toHex(' '));
 }
 
@@ -191,7 +192,8 @@ void TestReadingFile::takesTheInputOfAFileWholeOrNotAtAll()
     const std::optional<ReadingInput> taken = readingInputFromFile(decodeReadingFile(bytes));
     QCOMPARE(taken.has_value(), !input.isEmpty());
     if (taken) {
-        QCOMPARE((QStringList {taken->name, QString::number(taken->day), taken->month, QString::number(taken->year)}),
+        QCOMPARE((QStringList {
+                     taken->name, QString::number(taken->day), monthName(taken->month), QString::number(taken->year)}),
             input);
     }
 }

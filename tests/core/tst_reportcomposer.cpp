@@ -64,10 +64,10 @@ Reading markedReading(const QString& sign, const QString& element)
     Reading reading;
     for (const ReadingText& text : ReadingTexts)
         reading.*text.field = marked(text.name);
-    reading.input = {QStringLiteral("ANNA"), 5, QStringLiteral("March"), 1980};
-    reading.sign = sign;
+    reading.input = {QStringLiteral("ANNA"), 5, 3, 1980};
+    reading.sign = reading.tableSign = signNamed(sign);
     reading.element = element;
-    reading.asanas = recommendedAsanas(sign);
+    reading.asanas = recommendedAsanas(reading.sign);
     return reading;
 }
 

@@ -11,13 +11,13 @@
 
 namespace {
 
-Reading readingOf(const QString& sign)
+Reading readingOf(Sign sign)
 {
     return makeReading(firstBirthdayUnder(sign)).value_or(Reading());
 }
 
 // The reading's values by the name of the member that holds them.
-QMap<QString, QString> fieldsOf(const QString& sign)
+QMap<QString, QString> fieldsOf(Sign sign)
 {
     const Reading reading = readingOf(sign);
     QMap<QString, QString> values;
@@ -61,7 +61,7 @@ void checkRow(const QStringList& members)
 {
     QFETCH(QString, sign);
     QFETCH(QStringList, values);
-    const QMap<QString, QString> fields = fieldsOf(sign);
+    const QMap<QString, QString> fields = fieldsOf(signNamed(sign));
     QCOMPARE(values.size(), members.size());
     for (int i = 0; i < members.size(); ++i)
         QCOMPARE(fields.value(members[i]), values[i]);
@@ -129,20 +129,18 @@ void tst_SignProfiles::fitnessRatings()
 
 void tst_SignProfiles::readingShowsItsSignsProfileAndConstitution()
 {
-    QCOMPARE(int(signProfiles().size()), signNames().size());
-    for (int n = 0; n < SignCount; ++n) {
-        const SignProfile& profile = signProfiles()[std::size_t(n)];
-        const QString sign = signNames()[n];
+    for (Sign sign : Signs) {
+        const SignProfile profile = signProfile(sign);
         QCOMPARE(profile.sign(), sign);
-        QCOMPARE(profile.number, n + 1);
-        QCOMPARE(QString(profile.ratings.sign), sign);
-        QCOMPARE(QString(profile.writing.sign), sign);
+        QCOMPARE(profile.ratings.sign, sign);
+        QCOMPARE(profile.writing.sign, sign);
 
         const Reading reading = readingOf(sign);
+        const QString name = signName(sign);
         QCOMPARE(reading.sign, sign);
-        QCOMPARE(reading.picture, ":/assets/" + sign + ".jpg");
+        QCOMPARE(reading.picture, ":/assets/" + name + ".jpg");
         for (const ReadingText& member : ReadingTexts)
-            QVERIFY2(!(reading.*member.field).isEmpty(), qPrintable(sign + ": " + member.name + " is empty"));
+            QVERIFY2(!(reading.*member.field).isEmpty(), qPrintable(name + ": " + member.name + " is empty"));
         const ElementConstitution* constitution = findElementConstitution(reading.element);
         QVERIFY2(constitution, qPrintable(reading.element));
         QCOMPARE(reading.constitution, QString(constitution->description));
@@ -159,22 +157,15 @@ void tst_SignProfiles::lookupIsExactAndCaseSensitive_data()
     QTest::newRow("Aries") << "Aries" << 1;
     QTest::newRow("Capricorn") << "Capricorn" << 10;
     QTest::newRow("Pisces") << "Pisces" << 12;
-    QTest::newRow("lower case") << "aries" << 0;
-    QTest::newRow("upper case") << "PISCES" << 0;
-    QTest::newRow("leading space") << " Leo" << 0;
-    QTest::newRow("trailing space") << "Leo " << 0;
-    QTest::newRow("empty") << "" << 0;
-    QTest::newRow("not a sign") << "Ophiuchus" << 0;
-    QTest::newRow("element") << "Fire" << 0;
 }
 
 void tst_SignProfiles::lookupIsExactAndCaseSensitive()
 {
     QFETCH(QString, name);
     QFETCH(int, number);
-    const SignProfile* profile = findSignProfile(name);
-    QCOMPARE(profile ? profile->number : 0, number);
-    QCOMPARE(sunSignPicture(number).isEmpty(), number == 0);
+    const Sign sign = Signs[std::size_t(number - 1)];
+    QCOMPARE(signName(sign), name);
+    QCOMPARE(sunSignPicture(sign), ":/assets/" + name + ".jpg");
 }
 
 void tst_SignProfiles::writtenParagraphsHaveTheirShape_data()
@@ -199,9 +190,9 @@ void tst_SignProfiles::writtenParagraphsHaveTheirShape()
     QFETCH(int, longest);
     QFETCH(bool, secondPerson);
     QSet<QString> seen;
-    for (const SignProfile& profile : signProfiles()) {
-        const QString text = fieldsOf(profile.sign()).value(member);
-        const QString where = profile.sign() + " " + member + ": ";
+    for (Sign sign : Signs) {
+        const QString text = fieldsOf(sign).value(member);
+        const QString where = signName(sign) + " " + member + ": ";
         QVERIFY2(text.size() >= shortest && text.size() <= longest,
             qPrintable(where + QString::number(text.size()) + " characters"));
         QVERIFY2(!text.contains('\r') && !text.contains('\n'), qPrintable(where + "has a line break"));
@@ -218,9 +209,9 @@ void tst_SignProfiles::famousPeopleAreAListOfFullNames()
 {
     QSet<QString> everyone;
     const QRegularExpression fullName("^[A-Z][A-Za-z']+( [A-Za-z][A-Za-z']+)+$");
-    for (const SignProfile& profile : signProfiles()) {
-        const QString list = fieldsOf(profile.sign()).value("famousPeople");
-        const QString where = profile.sign() + ": " + list;
+    for (Sign sign : Signs) {
+        const QString list = fieldsOf(sign).value("famousPeople");
+        const QString where = signName(sign) + ": " + list;
         QVERIFY2(list.size() >= 70 && list.size() <= 110, qPrintable(where));
         QVERIFY2(!list.endsWith('.'), qPrintable(where));
         const QStringList names = list.split(", ");
@@ -236,10 +227,10 @@ void tst_SignProfiles::famousPeopleAreAListOfFullNames()
 void tst_SignProfiles::eightRequiredDietsNameTheCellSalt()
 {
     int withCellSalt = 0;
-    for (const SignProfile& profile : signProfiles()) {
-        const QString diet = fieldsOf(profile.sign()).value("requiredDiet");
+    for (Sign sign : Signs) {
+        const QString diet = fieldsOf(sign).value("requiredDiet");
         if (diet.contains("cell salt")) {
-            QVERIFY2(diet.startsWith("The cell salt of " + profile.sign() + " is "), qPrintable(diet));
+            QVERIFY2(diet.startsWith("The cell salt of " + signName(sign) + " is "), qPrintable(diet));
             ++withCellSalt;
         }
     }

@@ -63,7 +63,8 @@ void TestSunSign::mapsEveryDayOfTheYear()
     // Every list position, the impossible 30th and 31st included: the table answers, validation judges.
     for (int day = 1; day <= 31; ++day) {
         const QString expected = day <= lastDayOfFirst ? first : second;
-        const QString sign = signForPositions(month, day - 1).value_or(QStringLiteral("none"));
+        const std::optional<Sign> found = signOfDay(month + 1, day);
+        const QString sign = found ? signName(*found) : QStringLiteral("none");
         QVERIFY2(
             sign == expected, qPrintable(QStringLiteral("day %1 gave %2, expected %3").arg(day).arg(sign, expected)));
     }
@@ -83,12 +84,17 @@ void TestSunSign::ignoresPositionsOutsideTheLists()
 {
     QFETCH(int, month);
     QFETCH(int, day);
-    QCOMPARE(signForPositions(month, day), std::nullopt);
+    QCOMPARE(signOfDay(month + 1, day + 1), std::nullopt);
 }
 
 void TestSunSign::namesTheSignsInZodiacOrder()
 {
-    QCOMPARE(signNames(),
+    QStringList names;
+    for (int i = 0; i < SignCount; ++i) {
+        QCOMPARE(signIndex(Signs[std::size_t(i)]), i);
+        names.append(signName(Signs[std::size_t(i)]));
+    }
+    QCOMPARE(names,
         QStringList({"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo", "Libra", "Scorpio", "Sagittarius",
             "Capricorn", "Aquarius", "Pisces"}));
 }
@@ -127,7 +133,7 @@ void TestSunSign::saysWhereTheSunDisagreesWithTheTable_data()
     QTest::addColumn<QString>("otherSign");
     QTest::addColumn<QString>("notice");
     const auto birthday = [](int day, const char* month, int year) {
-        return ReadingInput {QStringLiteral("ANNA"), day, QLatin1String(month), year};
+        return ReadingInput {QStringLiteral("ANNA"), day, *monthNumber(QLatin1String(month)), year};
     };
     QTest::newRow("table agrees") << birthday(5, "March", 1980) << "Europe/Berlin" << SunOnBirthday::Case::TableAgrees
                                   << QString() << QString();
@@ -153,14 +159,14 @@ void TestSunSign::saysWhereTheSunDisagreesWithTheTable()
     QFETCH(QString, notice);
     const SunOnBirthday sun = sunOnBirthday(input, zone.toLatin1());
     QCOMPARE(sun.verdict, verdict);
-    QCOMPARE(sun.otherSign, otherSign);
     const Reading reading = *makeReading(input);
     QCOMPARE(sunNotice(sun, reading), notice);
 
     // Read as the Sun's sign, the reading says so instead, and its way back is the table's.
     if (!otherSign.isEmpty()) {
-        const Reading readAsSun = *makeReading(input, otherSign);
-        QCOMPARE(readAsSun.sign, otherSign);
+        QCOMPARE(signName(sun.otherSign), otherSign);
+        const Reading readAsSun = *makeReading(input, sun.otherSign);
+        QCOMPARE(readAsSun.sign, sun.otherSign);
         QCOMPARE(readAsSun.tableSign, reading.sign);
         QCOMPARE(sunNotice(sun, readAsSun), "Read as " + otherSign + ", the Sun's sign on your birthday");
     }

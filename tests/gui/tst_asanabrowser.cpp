@@ -25,7 +25,7 @@ struct YogaTab
     explicit YogaTab(const QString& sign)
     {
         t.start();
-        window = t.readSign(sign);
+        window = t.readSign(signNamed(sign));
         child<QTabWidget>(window, "SSTab1")->setCurrentIndex(2);
         fraSelectYoga = child<QWidget>(window, "fraSelectYoga");
     }
@@ -154,7 +154,7 @@ void TestAsanaBrowser::signFrameStacksItsAsanasInRows()
 
     const QList<AsanaLabel*> labels = tab.labels(sign);
     QStringList captions;
-    for (const RecommendedAsana& entry : recommendedAsanas(sign))
+    for (const RecommendedAsana& entry : recommendedAsanas(signNamed(sign)))
         captions << asana(entry.number).displayName;
     QStringList shownNames;
     QStringList shownCaptions;
@@ -186,8 +186,8 @@ void TestAsanaBrowser::signFrameStacksItsAsanasInRows()
 void TestAsanaBrowser::clickShowsTheAsanaAndBackReturnsToTheSign_data()
 {
     QTest::addColumn<QString>("sign");
-    for (const QString& sign : signNames())
-        QTest::newRow(qPrintable(sign)) << sign;
+    for (Sign sign : Signs)
+        QTest::newRow(qPrintable(signName(sign))) << signName(sign);
 }
 
 void TestAsanaBrowser::clickShowsTheAsanaAndBackReturnsToTheSign()

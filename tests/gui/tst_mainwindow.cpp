@@ -225,9 +225,9 @@ void TestMainWindow::readingActionFillsInputAndSign()
     const ReadingInput input = t.shownReading().input;
     QCOMPARE(input.name, storedName);
     QCOMPARE(input.day, day);
-    QCOMPARE(input.month, monthName);
+    QCOMPARE(::monthName(input.month), monthName);
     QCOMPARE(input.year, year);
-    QCOMPARE(t.shownReading().sign, sign);
+    QCOMPARE(t.shownSign(), sign);
     QVERIFY(t.platform.messages.isEmpty());
 }
 
@@ -237,12 +237,12 @@ void TestMainWindow::refusedInputLeavesTheLastReading()
     t.start();
     fillInput(t.main(), "LEO", 1, 8, 1990);
     t.main()->cmdNext_Click();
-    QCOMPARE(t.shownReading().sign, QStringLiteral("Leo"));
+    QCOMPARE(t.shownSign(), QStringLiteral("Leo"));
 
     fillInput(t.main(), "NOVA", 31, 11, 1990);
     t.main()->cmdNext_Click();
     QCOMPARE(t.platform.messageTexts(), QStringList {"Please Enter Correct Date Or Month !"});
-    QCOMPARE(t.shownReading().sign, QStringLiteral("Leo"));
+    QCOMPARE(t.shownSign(), QStringLiteral("Leo"));
     QCOMPARE(t.shownReading().input.name, QStringLiteral("LEO"));
 }
 
@@ -264,7 +264,7 @@ void TestMainWindow::blankNameFocusesTheNameBox()
     child<QPushButton>(t.main(), "cmdNext")->click();
     QCOMPARE(t.platform.messageTexts(), QStringList {"Please Enter Your Name"});
     QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(t.main(), "txtName"));
-    QCOMPARE(t.shownReading().sign, QString());
+    QCOMPARE(t.shownSign(), QString());
 }
 
 void TestMainWindow::menuItemReadsLikeTheButton()
@@ -273,8 +273,8 @@ void TestMainWindow::menuItemReadsLikeTheButton()
     t.start();
     fillInput(t.main(), "ANNA", 20, 1, 1975);
     QVERIFY(triggerAction(t.main(), "mnuGetSuitableYogas"));
-    QCOMPARE(t.shownReading().sign, QStringLiteral("Aquarius"));
-    QCOMPARE(t.shownReading().input.month, QStringLiteral("January"));
+    QCOMPARE(t.shownSign(), QStringLiteral("Aquarius"));
+    QCOMPARE(t.shownReading().input.month, 1);
 }
 
 void TestMainWindow::opensSitePages_data()
@@ -369,7 +369,7 @@ void TestMainWindow::escapeAndEnterLeave()
     // Leaving shows the closing screen; only the closing screen ends the program.
     QCOMPARE(t.app->closingScreen() && t.app->closingScreen()->isVisible(), leaves);
     QCOMPARE(t.platform.processEndCount, 0);
-    QCOMPARE(t.shownReading().sign.isEmpty(), leaves);
+    QCOMPARE(t.shownSign().isEmpty(), leaves);
 }
 
 void TestMainWindow::secondInstanceEndsAtOnce()

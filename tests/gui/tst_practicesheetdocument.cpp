@@ -51,7 +51,8 @@ void TestPracticeSheetDocument::noCardCrossesAPage_data()
 {
     QTest::addColumn<QString>("sign");
     QTest::addColumn<QPageSize>("paper");
-    for (const QString& sign : signNames()) {
+    for (Sign each : Signs) {
+        const QString sign = signName(each);
         QTest::newRow(qPrintable(sign + QStringLiteral(" A4"))) << sign << QPageSize(QPageSize::A4);
         QTest::newRow(qPrintable(sign + QStringLiteral(" Letter"))) << sign << QPageSize(QPageSize::Letter);
     }
@@ -61,7 +62,7 @@ void TestPracticeSheetDocument::noCardCrossesAPage()
 {
     QFETCH(QString, sign);
     QFETCH(QPageSize, paper);
-    const Reading reading = *makeReading(firstBirthdayUnder(sign));
+    const Reading reading = *makeReading(firstBirthdayUnder(signNamed(sign)));
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
@@ -121,7 +122,7 @@ void TestPracticeSheetDocument::writesEveryAsanaIntoThePdf()
         t.platform.settings.insert(FakePlatform::settingPath(QStringLiteral("astravida"), QStringLiteral("Practice"),
                                        QStringLiteral("HoldSarvangasana")),
             QStringLiteral("45"));
-    ReadingWindow* display = t.readSign(QStringLiteral("Pisces"));
+    ReadingWindow* display = t.readSign(Sign::Pisces);
     QVERIFY(display);
     // A chosen name without the extension gets it.
     t.platform.setNextSaveFileName(folder.filePath(QStringLiteral("sheet")));
@@ -182,7 +183,7 @@ void TestPracticeSheetDocument::cancelledOrFailedLeavesNoSheet()
     QTemporaryDir folder;
     TestApp t;
     QVERIFY(t.start());
-    ReadingWindow* display = t.readSign(QStringLiteral("Pisces"));
+    ReadingWindow* display = t.readSign(Sign::Pisces);
     QVERIFY(display);
     if (!chosen.isEmpty())
         t.platform.setNextSaveFileName(folder.filePath(chosen));
@@ -198,7 +199,7 @@ void TestPracticeSheetDocument::printKeepsItsAccessKeyBesideThePracticeMenu()
 {
     TestApp t;
     QVERIFY(t.start());
-    ReadingWindow* display = t.readSign(QStringLiteral("Pisces"));
+    ReadingWindow* display = t.readSign(Sign::Pisces);
     QVERIFY(display);
     QVERIFY(QTest::qWaitForWindowActive(display));
     QTest::keyClick(display, Qt::Key_P, Qt::AltModifier);

@@ -120,7 +120,7 @@ void TestReadingFileOpen::reopensASavedReadingForEverySign()
     QCOMPARE(input.name, QStringLiteral("MARY ANN"));
     QCOMPARE(input.day, day);
     QCOMPARE(input.year, 1984);
-    QCOMPARE(t.shownReading().sign, sign);
+    QCOMPARE(t.shownSign(), sign);
     ReadingWindow* display = t.app->readingWindow();
     QVERIFY(display && display->isVisible());
     QVERIFY(!t.main()->isVisible());
@@ -184,7 +184,7 @@ void TestReadingFileOpen::refusesWhatHoldsNoReading()
     QCOMPARE(t.platform.messages[0].text, QStringLiteral("Please Check The File."));
     QCOMPARE(t.platform.messages[0].icon, MessageIcon::Critical);
     QCOMPARE(inputs(t.main()), (QStringList {"BEFORE", "2", "February", "1902"}));
-    QVERIFY(t.shownReading().sign.isEmpty());
+    QVERIFY(t.shownSign().isEmpty());
     QVERIFY(!t.app->readingWindow());
 }
 
@@ -209,7 +209,7 @@ void TestReadingFileOpen::acceptsWhatHoldsAReading()
     child<QPushButton>(t.main(), "cmdOpen")->click();
     QVERIFY(t.platform.messages.isEmpty());
     QCOMPARE(inputs(t.main()), (QStringList {"ANNA", "5", "March", "1980"}));
-    QCOMPARE(t.shownReading().sign, QStringLiteral("Pisces"));
+    QCOMPARE(t.shownSign(), QStringLiteral("Pisces"));
     QVERIFY(t.app->readingWindow() && t.app->readingWindow()->isVisible());
 }
 
@@ -253,7 +253,7 @@ void TestReadingFileOpen::opensAFileNamedAtStartUp()
     QCOMPARE(t.platform.messageTexts(), message.isEmpty() ? QStringList() : QStringList {message});
     QVERIFY(t.platform.openDialogs.isEmpty());
     const bool opened = message.isEmpty();
-    QCOMPARE(t.shownReading().sign, opened ? QStringLiteral("Pisces") : QString());
+    QCOMPARE(t.shownSign(), opened ? QStringLiteral("Pisces") : QString());
     QCOMPARE(t.app->readingWindow() && t.app->readingWindow()->isVisible(), opened);
     QCOMPARE(t.main()->isVisible(), !opened);
 }

@@ -56,14 +56,14 @@ void destroyWindow(QWidget* window)
     flushDeferredDeletes();
 }
 
-// Every control that shows a value of the reading, with the value it shows.
-const QList<QPair<QString, QString Reading::*>> Fields {{"lblSunSign", &Reading::sign},
+// Every control that shows a value of the reading, with the member that holds it; none for the sign's name.
+const QList<QPair<QString, QString Reading::*>> Fields {{"lblSunSign", nullptr},
     {"lblSunSignElement", &Reading::element}, {"lblSunSignNumber", &Reading::luckyNumber},
     {"lblSunSignColor", &Reading::luckyColor}, {"lblSunSignDay", &Reading::luckyDay},
     {"lblSunSignCompatibility", &Reading::compatibility}, {"lblSunSignBirthStone", &Reading::birthStone},
     {"lblSunSignQuality", &Reading::quality}, {"lblSunSignFamousPersonBorn", &Reading::famousPeople},
     {"txtSunSignPositiveTraits", &Reading::positiveTraits}, {"txtSunSignNegativeTraits", &Reading::negativeTraits},
-    {"lblSunSignYourSunSign", &Reading::sign}, {"lblBodyPartBySunSign", &Reading::bodyParts},
+    {"lblSunSignYourSunSign", nullptr}, {"lblBodyPartBySunSign", &Reading::bodyParts},
     {"txtHealthProblems", &Reading::healthProblems}, {"txtRequiredDiet", &Reading::requiredDiet},
     {"txtDiettoAvoid", &Reading::dietToAvoid}, {"txtDietAdvice", &Reading::dietAdvice},
     {"lblConstitutionType", &Reading::element}, {"lblConstitutionTypeDesc", &Reading::constitution},
@@ -75,6 +75,11 @@ const QList<QPair<QString, QString Reading::*>> Fields {{"lblSunSign", &Reading:
     {"lblAthletic", &Reading::athletic}, {"lblMotivated", &Reading::motivated}, {"lblEndurance", &Reading::endurance},
     {"lblFlexibility", &Reading::flexibility}, {"lblRoutine", &Reading::routine}, {"lblTeamWork", &Reading::teamWork},
     {"lblFocus", &Reading::focus}, {"lblvariety", &Reading::variety}, {"txtSunSignDesc", &Reading::fitnessAdvice}};
+
+QString valueOf(const Reading& reading, QString Reading::*value)
+{
+    return value ? reading.*value : signName(reading.sign);
+}
 
 } // namespace
 
@@ -150,10 +155,10 @@ void tst_ReadingWindow::readingFillsEveryFieldOfTheSign()
     QVERIFY(!t.main()->isVisible());
 
     const Reading reading = window->reading();
-    QCOMPARE(reading.sign, sign);
+    QCOMPARE(signName(reading.sign), sign);
     QCOMPARE(reading.element, element);
     for (const auto& [control, value] : Fields)
-        QCOMPARE(shown(window, control), reading.*value);
+        QCOMPARE(shown(window, control), valueOf(reading, value));
 
     // The picture is shown when the sign's picture is in the program, and the box stays empty when it is not.
     const auto* picture = window->findChild<QLabel*>("picSunSign");
@@ -177,19 +182,20 @@ void tst_ReadingWindow::noFieldSurvivesIntoTheNextReading()
     ReadingWindow* second = t.read(5, 7);
     QVERIFY(second);
     const Reading cancer = second->reading();
-    QCOMPARE(cancer.sign, QStringLiteral("Cancer"));
+    QCOMPARE(cancer.sign, Sign::Cancer);
     for (const auto& [control, value] : Fields)
-        QCOMPARE(shown(second, control), cancer.*value);
+        QCOMPARE(shown(second, control), valueOf(cancer, value));
     QCOMPARE(visibleSignFrames(second), QStringList {"fraCancer"});
     QCOMPARE(second->findChild<QTabWidget*>("SSTab1")->currentIndex(), 0);
 }
 
 void tst_ReadingWindow::fieldsShowWithoutClipping()
 {
-    for (const QString& sign : signNames()) {
+    for (Sign each : Signs) {
+        const QString sign = signName(each);
         TestApp t;
         QVERIFY(t.start());
-        const ReadingWindow* window = t.readSign(sign);
+        const ReadingWindow* window = t.readSign(each);
         for (const auto& field : Fields) {
             const auto* label = window->findChild<QLabel*>(field.first);
             if (!label)
@@ -532,10 +538,10 @@ void tst_ReadingWindow::readsTheSunsSignWhenAsked()
 
     // Every tab, the asanas and the report follow the Sun's sign; the input, and so a saved file, stays as it was.
     const Reading read = window->reading();
-    QCOMPARE(read.sign, sunSign);
+    QCOMPARE(signName(read.sign), sunSign);
     QCOMPARE(read.input, table.input);
     for (const auto& [control, value] : Fields)
-        QCOMPARE(shown(window, control), read.*value);
+        QCOMPARE(shown(window, control), valueOf(read, value));
     QCOMPARE(visibleSignFrames(window), QStringList {"fra" + sunSign});
     QCOMPARE(label->text(), "Read as " + sunSign + ", the Sun's sign on your birthday");
     window->cmdPrint_Click();
@@ -548,7 +554,7 @@ void tst_ReadingWindow::readsTheSunsSignWhenAsked()
     // And back to the table's.
     child<QPushButton>(window, "cmdReadAsTable")->click();
     QCOMPARE(window->reading().sign, table.sign);
-    QCOMPARE(shown(window, "lblSunSignYourSunSign"), table.sign);
+    QCOMPARE(shown(window, "lblSunSignYourSunSign"), signName(table.sign));
     QVERIFY(label->text().startsWith(notice));
 }
 

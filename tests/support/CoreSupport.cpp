@@ -30,12 +30,21 @@ const QVector<ReadingText> ReadingTexts {{"element", &Reading::element}, {"lucky
     {"flexibility", &Reading::flexibility}, {"routine", &Reading::routine}, {"teamWork", &Reading::teamWork},
     {"focus", &Reading::focus}, {"variety", &Reading::variety}, {"fitnessAdvice", &Reading::fitnessAdvice}};
 
-ReadingInput firstBirthdayUnder(const QString& sign)
+Sign signNamed(const QString& name)
 {
-    for (int month = 0; month < 12; ++month) {
-        for (int day = 0; day < 31; ++day) {
-            if (signForPositions(month, day) == sign)
-                return {QStringLiteral("ANNA"), day + 1, monthNames()[month], 1980};
+    for (Sign sign : Signs) {
+        if (signName(sign) == name)
+            return sign;
+    }
+    return Sign::Aries;
+}
+
+ReadingInput firstBirthdayUnder(Sign sign)
+{
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = FirstDay; day <= LastDay; ++day) {
+            if (signOfDay(month, day) == sign)
+                return {QStringLiteral("ANNA"), day, month, 1980};
         }
     }
     return {};

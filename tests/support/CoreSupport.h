@@ -18,8 +18,11 @@ struct ReadingText
 };
 extern const QVector<ReadingText> ReadingTexts;
 
+// The sign of that name, for tables of cases written by name; Aries for a name no sign has.
+Sign signNamed(const QString& name);
+
 // ANNA's birthday in 1980 on the first day of the year that falls under the sign.
-ReadingInput firstBirthdayUnder(const QString& sign);
+ReadingInput firstBirthdayUnder(Sign sign);
 
 // The update reminder's date as the platform stores it: under a scrambled key, scrambled.
 QString reminderSettingPath();

@@ -44,10 +44,16 @@ ReadingWindow* TestApp::read(int day, int month, int year)
     return app->readingWindow();
 }
 
-ReadingWindow* TestApp::readSign(const QString& sign)
+ReadingWindow* TestApp::readSign(Sign sign)
 {
     const ReadingInput birthday = firstBirthdayUnder(sign);
-    return read(birthday.day, monthNames().indexOf(birthday.month) + 1);
+    return read(birthday.day, birthday.month);
+}
+
+QString TestApp::shownSign() const
+{
+    const ReadingWindow* window = app->readingWindow();
+    return window ? signName(window->reading().sign) : QString();
 }
 
 Reading TestApp::shownReading() const

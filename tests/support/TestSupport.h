@@ -27,7 +27,9 @@ struct TestApp
     // The reading window of ANNA's reading for a day and month of the year, or nullptr if none opened.
     ReadingWindow* read(int day, int month, int year = 1980);
     // The same for the first birthday that falls under the sign.
-    ReadingWindow* readSign(const QString& sign);
+    ReadingWindow* readSign(Sign sign);
+    // The shown reading's sign by name; empty when no reading is shown.
+    QString shownSign() const;
     // The reading the reading window shows; empty when no reading window is on view.
     Reading shownReading() const;
 };

@@ -29,7 +29,7 @@ enum Column { PictureColumn, IncludeColumn, NameColumn, HoldColumn, SidesColumn,
 } // namespace
 
 PlanPage::PlanPage(
-    const QString& sign, const QVector<RecommendedAsana>& asanas, const PracticeSettings& settings, QWidget* parent)
+    Sign sign, const QVector<RecommendedAsana>& asanas, const PracticeSettings& settings, QWidget* parent)
     : QWidget(parent)
     , m_sign(sign)
     , m_asanas(asanas)
@@ -39,7 +39,7 @@ PlanPage::PlanPage(
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 24, 12);
     m_title = valueLabel(this, "lblPlanTitle", Style::cyan);
-    m_title->setText(QStringLiteral("Guided Practice for ") + sign);
+    m_title->setText(QStringLiteral("Guided Practice for ") + signName(sign));
     layout->addWidget(m_title);
     layout->addWidget(buildRows());
 

@@ -19,8 +19,7 @@ class PlanPage : public QWidget
 {
     Q_OBJECT
 public:
-    PlanPage(const QString& sign, const QVector<RecommendedAsana>& asanas, const PracticeSettings& settings,
-        QWidget* parent);
+    PlanPage(Sign sign, const QVector<RecommendedAsana>& asanas, const PracticeSettings& settings, QWidget* parent);
 
     const QVector<PracticeStep>& plan() const { return m_plan; }
     // The lead-in, speech and tones chosen under the list.
@@ -62,7 +61,7 @@ private:
     void move(int by);
     void showSessionTime();
 
-    QString m_sign;
+    Sign m_sign;
     QVector<RecommendedAsana> m_asanas;
     QVector<PracticeStep> m_plan;
     QVector<Row> m_rows;
