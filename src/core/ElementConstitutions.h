@@ -4,19 +4,22 @@
 
 #include <array>
 
-// What an element does in the body when it is in excess or short, with its food lists and remedies.
+// What an element does in the body in one state, in excess or low, with what to eat and avoid and a remedy.
+struct ElementStateTexts
+{
+    const char* effects;
+    const char* itemToTake;
+    const char* itemToAvoid;
+    const char* remedy;
+};
+
+// What an element governs in the body, and what it does when it is in excess and when it is low.
 struct ElementConstitution
 {
     const char* element;
     const char* description;
-    const char* excessEffects;
-    const char* excessItemToTake;
-    const char* excessItemToAvoid;
-    const char* excessRemedy;
-    const char* lowEffects;
-    const char* lowItemToTake;
-    const char* lowItemToAvoid;
-    const char* lowRemedy;
+    ElementStateTexts excess;
+    ElementStateTexts low;
 };
 
 constexpr int ElementCount = 4;

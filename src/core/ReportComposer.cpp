@@ -4,61 +4,33 @@
 #include "core/SitePages.h"
 #include "core/SunOnBirthday.h"
 
-#include <iterator>
-
 namespace {
 
 using namespace ReportColours;
 
 constexpr double SectionSize = 11.0;
 
-struct LabelledField
+// A run of the reading's texts, first to last, each under its caption and the label's ending.
+struct Texts
 {
-    const char* label;
-    QString Reading::*field;
-    int breaks;
+    ReadingText first;
+    ReadingText last;
 };
 
-constexpr LabelledField Characteristics[] = {
-    {"Element :-", &Reading::element, 2},
-    {"Lucky Number :-", &Reading::luckyNumber, 2},
-    {"Lucky Color :-", &Reading::luckyColor, 2},
-    {"Lucky Day :-", &Reading::luckyDay, 2},
-    {"Compatibility :-", &Reading::compatibility, 2},
-    {"Birth Stone :-", &Reading::birthStone, 2},
-    {"Quality :-", &Reading::quality, 2},
-    {"Famous Personalities born under this sign :-", &Reading::famousPeople, 2},
-    {"Positive Traits :-", &Reading::positiveTraits, 2},
-    {"Negative Traits :-", &Reading::negativeTraits, 2},
-};
-
-constexpr LabelledField Health[] = {
-    {"Body Part Ruled By Sun Sign :- ", &Reading::bodyParts, 2},
-    {"Health Problems :- ", &Reading::healthProblems, 2},
-    {"Required Diet :- ", &Reading::requiredDiet, 2},
-    {"Diet to Avoid :- ", &Reading::dietToAvoid, 2},
-    {"Diet Advice :- ", &Reading::dietAdvice, 2},
-    {"Constitution Type :- ", &Reading::element, 1},
-};
+constexpr Texts Characteristics {ReadingText::Element, ReadingText::NegativeTraits};
+constexpr Texts Health {ReadingText::BodyParts, ReadingText::DietAdvice};
+constexpr Texts Ratings {ReadingText::Athletic, ReadingText::Variety};
 
 struct ConstitutionBlock
 {
     const char* heading;
-    QString Reading::*effects;
-    LabelledField items[3];
+    ReadingText effects; // the state's items follow it
 };
 
 constexpr ConstitutionBlock ConstitutionBlocks[] = {
-    {"Excess ", &Reading::excessEffects,
-        {{"Items to be taken :- ", &Reading::excessItemsToTake, 2},
-            {"Items to Avoid :- ", &Reading::excessItemsToAvoid, 2}, {"Remedy :- ", &Reading::excessRemedy, 2}}},
-    {"Low ", &Reading::lowEffects,
-        {{"Items to be taken :- ", &Reading::lowItemsToTake, 2}, {"Items to Avoid :- ", &Reading::lowItemsToAvoid, 2},
-            {"Remedy :- ", &Reading::lowRemedy, 2}}},
+    {"Excess ", ReadingText::ExcessEffects},
+    {"Low ", ReadingText::LowEffects},
 };
-
-constexpr QString Reading::*ActivityRatings[] = {&Reading::athletic, &Reading::motivated, &Reading::endurance,
-    &Reading::flexibility, &Reading::routine, &Reading::teamWork, &Reading::focus, &Reading::variety};
 
 QString breaks(int count)
 {
@@ -101,23 +73,33 @@ void sectionHeading(Composition& report, const char* text)
     report.append(QLatin1String(text), 2);
 }
 
-void labelledFields(Composition& report, const Reading& reading, const LabelledField* first, const LabelledField* last)
+const QString& textOf(const Reading& reading, int text)
 {
-    for (const LabelledField* row = first; row != last; ++row) {
-        report.label(QLatin1String(row->label));
-        report.value(reading.*row->field, row->breaks);
+    return ReadingTextFields[std::size_t(text)].of(reading);
+}
+
+QLatin1String captionOf(int text)
+{
+    return QLatin1String(ReadingTextFields[std::size_t(text)].caption);
+}
+
+void labelledFields(Composition& report, const Reading& reading, Texts texts, const char* ending)
+{
+    for (int text = int(texts.first); text <= int(texts.last); ++text) {
+        report.label(captionOf(text) + QLatin1String(ending));
+        report.value(textOf(reading, text), 2);
     }
 }
 
 void constitutionBlock(Composition& report, const Reading& reading, const ConstitutionBlock& block)
 {
     report.setStyle(true, darkCyan);
-    report.append(QLatin1String(block.heading) + reading.element + QStringLiteral(" :-"), 1);
-    report.value(reading.*block.effects, 2);
-    for (const LabelledField& item : block.items) {
+    report.append(QLatin1String(block.heading) + reading.profile.element + QStringLiteral(" :-"), 1);
+    report.value(textOf(reading, int(block.effects)), 2);
+    for (int item = int(block.effects) + 1; item <= int(block.effects) + 3; ++item) {
         report.setStyle(true, olive);
-        report.append(QLatin1String(item.label), 0);
-        report.value(reading.*item.field, item.breaks);
+        report.append(captionOf(item) + QLatin1String(" :- "), 0);
+        report.value(textOf(reading, item), 2);
     }
 }
 
@@ -160,22 +142,24 @@ QVector<ReportRun> composeReport(const Reading& reading)
     report.value(signName(reading.sign), 2);
     if (reading.readAsSunSign())
         report.value(readAsSunLine(reading.sign), 2);
-    labelledFields(report, reading, std::begin(Characteristics), std::end(Characteristics));
+    labelledFields(report, reading, Characteristics, " :-");
 
     sectionHeading(report, "Health Ailments");
     report.label(QStringLiteral("Your Sun Sign :- "));
     report.value(signName(reading.sign), 2);
-    labelledFields(report, reading, std::begin(Health), std::end(Health));
-    report.value(reading.constitution, 2);
+    labelledFields(report, reading, Health, " :- ");
+    report.label(QStringLiteral("Constitution Type :- "));
+    report.value(reading.profile.element, 1);
+    report.value(reading.constitution.description, 2);
     for (const ConstitutionBlock& block : ConstitutionBlocks)
         constitutionBlock(report, reading, block);
 
     report.label(QStringLiteral("Characteristics :- "), 1);
     report.setStyle(false, blue);
-    for (std::size_t i = 0; i < std::size(ActivityRatings); ++i)
-        report.append(reading.*ActivityRatings[i], i + 1 == std::size(ActivityRatings) ? 2 : 1);
-    report.label(QStringLiteral("More About Your Sun Sign :- "));
-    report.value(reading.fitnessAdvice, 2);
+    for (int rating = int(Ratings.first); rating <= int(Ratings.last); ++rating)
+        report.append(textOf(reading, rating), rating == int(Ratings.last) ? 2 : 1);
+    report.label(captionOf(int(ReadingText::FitnessAdvice)) + QLatin1String(" :- "));
+    report.value(reading.fitness.advice, 2);
 
     sectionHeading(report, "Yoga Asanas :-");
     report.setStyle(true, darkBlue);

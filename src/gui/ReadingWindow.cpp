@@ -55,34 +55,35 @@ struct Row
     const char* field;
     QRect fieldAt;
     Look look;
-    QString Reading::*value;
+    std::optional<ReadingText> value;
     const char* headingLink = nullptr; // the heading is also a link of this name
 };
 
 const Row CharacteristicsRows[] = {
     // Wide enough for the longest name; the notice's buttons stand beside it.
-    {"Your Sun Sign", {24, 24}, "lblSunSign", {208, 22, 120, 22}, Look::SignName, nullptr},
-    {"Element", {24, 53}, "lblSunSignElement", {208, 53, 330, 17}, Look::Value, &Reading::element},
-    {"Lucky Number", {24, 82}, "lblSunSignNumber", {208, 82, 330, 17}, Look::Value, &Reading::luckyNumber},
-    {"Lucky Color", {24, 110}, "lblSunSignColor", {208, 110, 330, 17}, Look::Value, &Reading::luckyColor, "Label19"},
-    {"Lucky Day", {24, 139}, "lblSunSignDay", {208, 139, 330, 17}, Look::Value, &Reading::luckyDay},
-    {"Compatibility", {24, 168}, "lblSunSignCompatibility", {208, 168, 330, 17}, Look::Value, &Reading::compatibility},
-    {"Birthstone", {24, 197}, "lblSunSignBirthStone", {208, 197, 330, 17}, Look::Value, &Reading::birthStone},
-    {"Quality", {24, 226}, "lblSunSignQuality", {208, 226, 330, 17}, Look::Value, &Reading::quality},
-    {nullptr, {}, "lblSunSignFamousPersonBorn", {208, 264, 388, 29}, Look::Value, &Reading::famousPeople},
+    {"Your Sun Sign", {24, 24}, "lblSunSign", {208, 22, 120, 22}, Look::SignName, std::nullopt},
+    {"Element", {24, 53}, "lblSunSignElement", {208, 53, 330, 17}, Look::Value, ReadingText::Element},
+    {"Lucky Number", {24, 82}, "lblSunSignNumber", {208, 82, 330, 17}, Look::Value, ReadingText::LuckyNumber},
+    {"Lucky Color", {24, 110}, "lblSunSignColor", {208, 110, 330, 17}, Look::Value, ReadingText::LuckyColor, "Label19"},
+    {"Lucky Day", {24, 139}, "lblSunSignDay", {208, 139, 330, 17}, Look::Value, ReadingText::LuckyDay},
+    {"Compatibility", {24, 168}, "lblSunSignCompatibility", {208, 168, 330, 17}, Look::Value,
+        ReadingText::Compatibility},
+    {"Birthstone", {24, 197}, "lblSunSignBirthStone", {208, 197, 330, 17}, Look::Value, ReadingText::BirthStone},
+    {"Quality", {24, 226}, "lblSunSignQuality", {208, 226, 330, 17}, Look::Value, ReadingText::Quality},
+    {nullptr, {}, "lblSunSignFamousPersonBorn", {208, 264, 388, 29}, Look::Value, ReadingText::FamousPeople},
     {"Positive Traits", {24, 304}, "txtSunSignPositiveTraits", {24, 320, 360, 97}, Look::TextBox,
-        &Reading::positiveTraits},
+        ReadingText::PositiveTraits},
     {"Negative Traits", {400, 304}, "txtSunSignNegativeTraits", {400, 320, 360, 97}, Look::TextBox,
-        &Reading::negativeTraits},
+        ReadingText::NegativeTraits},
 };
 
 const Row DietRows[] = {
-    {"Health Problems", {47, 48}, "txtHealthProblems", {8, 64, 185, 81}, Look::TextBox, &Reading::healthProblems},
-    {"Required Diet", {248, 48}, "txtRequiredDiet", {197, 64, 185, 81}, Look::TextBox, &Reading::requiredDiet},
-    {"Diet to Avoid", {442, 48}, "txtDiettoAvoid", {387, 64, 185, 81}, Look::TextBox, &Reading::dietToAvoid},
-    {"Diet Advice", {639, 48}, "txtDietAdvice", {576, 64, 185, 81}, Look::TextBox, &Reading::dietAdvice},
-    {"Constitution Type", {296, 148}, "lblConstitutionType", {416, 148, 120, 17}, Look::Value, &Reading::element},
-    {nullptr, {}, "lblConstitutionTypeDesc", {16, 164, 734, 41}, Look::Paragraph, &Reading::constitution},
+    {"Health Problems", {47, 48}, "txtHealthProblems", {8, 64, 185, 81}, Look::TextBox, ReadingText::HealthProblems},
+    {"Required Diet", {248, 48}, "txtRequiredDiet", {197, 64, 185, 81}, Look::TextBox, ReadingText::RequiredDiet},
+    {"Diet to Avoid", {442, 48}, "txtDiettoAvoid", {387, 64, 185, 81}, Look::TextBox, ReadingText::DietToAvoid},
+    {"Diet Advice", {639, 48}, "txtDietAdvice", {576, 64, 185, 81}, Look::TextBox, ReadingText::DietAdvice},
+    {"Constitution Type", {296, 148}, "lblConstitutionType", {416, 148, 120, 17}, Look::Value, ReadingText::Element},
+    {nullptr, {}, "lblConstitutionTypeDesc", {16, 164, 734, 41}, Look::Paragraph, ReadingText::Constitution},
 };
 
 // The Excess and Low boxes share this layout; the field names and values differ.
@@ -95,40 +96,41 @@ struct ConstitutionBox
     const char* element;
     QPoint elementAt;
     const char* effects;
-    QString Reading::*effectsValue;
+    ReadingText effectsValue;
     const char* toTake;
-    QString Reading::*toTakeValue;
+    ReadingText toTakeValue;
     const char* toAvoid;
-    QString Reading::*toAvoidValue;
+    ReadingText toAvoidValue;
     const char* remedy;
-    QString Reading::*remedyValue;
+    ReadingText remedyValue;
 };
 
 const ConstitutionBox ConstitutionBoxes[] = {
     {"fraExcess", "Excess", {4, 208, 377, 193}, {40, 8}, "lblConstitutionTypeExcess", {88, 8},
-        "txtConstitutionTypeExcessDesc", &Reading::excessEffects, "lblExcessItemToBeTaken", &Reading::excessItemsToTake,
-        "lblExcessItemToAvoid", &Reading::excessItemsToAvoid, "lblExcessRemedy", &Reading::excessRemedy},
+        "txtConstitutionTypeExcessDesc", ReadingText::ExcessEffects, "lblExcessItemToBeTaken",
+        ReadingText::ExcessItemsToTake, "lblExcessItemToAvoid", ReadingText::ExcessItemsToAvoid, "lblExcessRemedy",
+        ReadingText::ExcessRemedy},
     {"fraLow", "Low", {387, 208, 377, 193}, {48, 8}, "lblConstitutionTypeLow", {80, 8}, "txtConstitutionTypeLowDesc",
-        &Reading::lowEffects, "lblLowItemToBeTaken", &Reading::lowItemsToTake, "lblLowItemToAvoid",
-        &Reading::lowItemsToAvoid, "lblLowRemedy", &Reading::lowRemedy},
+        ReadingText::LowEffects, "lblLowItemToBeTaken", ReadingText::LowItemsToTake, "lblLowItemToAvoid",
+        ReadingText::LowItemsToAvoid, "lblLowRemedy", ReadingText::LowRemedy},
 };
 
 struct RatingCell
 {
     const char* field;
     QPoint at;
-    QString Reading::*value;
+    ReadingText value;
 };
 
 const RatingCell FitnessRatings[] = {
-    {"lblAthletic", {64, 16}, &Reading::athletic},
-    {"lblMotivated", {232, 16}, &Reading::motivated},
-    {"lblEndurance", {432, 16}, &Reading::endurance},
-    {"lblFlexibility", {64, 72}, &Reading::flexibility},
-    {"lblRoutine", {232, 72}, &Reading::routine},
-    {"lblTeamWork", {432, 72}, &Reading::teamWork},
-    {"lblFocus", {64, 120}, &Reading::focus},
-    {"lblvariety", {232, 120}, &Reading::variety},
+    {"lblAthletic", {64, 16}, ReadingText::Athletic},
+    {"lblMotivated", {232, 16}, ReadingText::Motivated},
+    {"lblEndurance", {432, 16}, ReadingText::Endurance},
+    {"lblFlexibility", {64, 72}, ReadingText::Flexibility},
+    {"lblRoutine", {232, 72}, ReadingText::Routine},
+    {"lblTeamWork", {432, 72}, ReadingText::TeamWork},
+    {"lblFocus", {64, 120}, ReadingText::Focus},
+    {"lblvariety", {232, 120}, ReadingText::Variety},
 };
 
 // A tab page holding one brown frame of the given size; the fields inside are placed at fixed points.
@@ -198,7 +200,7 @@ QWidget* field(QWidget* parent, const char* name, const QRect& geometry, Look lo
 }
 
 QWidget* addField(QVector<ReadingField>& fields, QWidget* parent, const char* name, const QRect& geometry, Look look,
-    QString Reading::*value)
+    std::optional<ReadingText> value)
 {
     QWidget* control = field(parent, name, geometry, look);
     fields.append({control, value});
@@ -222,7 +224,7 @@ QVector<LinkLabel*> addRows(QVector<ReadingField>& fields, QWidget* parent, cons
 }
 
 void addFieldUnder(QVector<ReadingField>& fields, QWidget* parent, const QLabel* over, const char* name, int top,
-    int width, Look look, QString Reading::*value)
+    int width, Look look, std::optional<ReadingText> value)
 {
     // Centred under its heading, wide enough for the longest value it shows.
     const int centre = over->geometry().center().x();
@@ -301,7 +303,7 @@ void ReadingWindow::buildCharacteristicsTab(QWidget* frame)
     famous->setWordWrap(true);
     famous->setGeometry(24, 264, 176, 30);
     for (const ReadingField& field : std::as_const(m_fields)) {
-        if (field.value == &Reading::famousPeople)
+        if (field.value == ReadingText::FamousPeople)
             famous->setBuddy(field.control);
     }
 
@@ -315,9 +317,9 @@ void ReadingWindow::buildCharacteristicsTab(QWidget* frame)
 void ReadingWindow::buildDietTab(QWidget* page)
 {
     QLabel* yourSign = heading(page, QStringLiteral("Your Sun Sign"), {168, 8});
-    addFieldUnder(m_fields, page, yourSign, "lblSunSignYourSunSign", 24, 150, Look::SignName, nullptr);
+    addFieldUnder(m_fields, page, yourSign, "lblSunSignYourSunSign", 24, 150, Look::SignName, std::nullopt);
     QLabel* bodyPart = heading(page, QStringLiteral("Body Part Ruled By Sun Sign"), {440, 8});
-    addFieldUnder(m_fields, page, bodyPart, "lblBodyPartBySunSign", 24, 200, Look::Value, &Reading::bodyParts);
+    addFieldUnder(m_fields, page, bodyPart, "lblBodyPartBySunSign", 24, 200, Look::Value, ReadingText::BodyParts);
     addRows(m_fields, page, std::begin(DietRows), std::end(DietRows));
 
     for (const ConstitutionBox& layout : ConstitutionBoxes) {
@@ -326,7 +328,7 @@ void ReadingWindow::buildDietTab(QWidget* page)
             = Style::label(frame, "", QLatin1String(layout.caption), {}, Style::yellow, Style::verdana(8.25, true));
         caption->move(layout.captionAt);
         caption->resize(caption->sizeHint());
-        addField(m_fields, frame, layout.element, {layout.elementAt, QSize(80, 17)}, Look::Value, &Reading::element);
+        addField(m_fields, frame, layout.element, {layout.elementAt, QSize(80, 17)}, Look::Value, ReadingText::Element);
         caption->setBuddy(
             addField(m_fields, frame, layout.effects, {8, 24, 137, 161}, Look::TextBox, layout.effectsValue));
         const Row items[] = {
@@ -357,7 +359,7 @@ void ReadingWindow::buildFitnessTab(QWidget* page)
     for (const RatingCell& cell : FitnessRatings)
         addField(m_fields, ratings, cell.field, {cell.at, QSize(190, 17)}, Look::Value, cell.value);
     QWidget* advice
-        = addField(m_fields, page, "txtSunSignDesc", {128, 248, 633, 129}, Look::TextBox, &Reading::fitnessAdvice);
+        = addField(m_fields, page, "txtSunSignDesc", {128, 248, 633, 129}, Look::TextBox, ReadingText::FitnessAdvice);
     // Each in a box of its own, so it takes the caption beside it as its name.
     ratings->setAccessibleName(QLatin1String(captionBoxes[0].caption));
     advice->setAccessibleName(QLatin1String(captionBoxes[1].caption));
@@ -439,7 +441,7 @@ void ReadingWindow::fill(const Reading& reading)
 {
     m_reading = reading;
     for (const ReadingField& field : std::as_const(m_fields)) {
-        const QString value = field.value ? reading.*field.value : signName(reading.sign);
+        const QString value = field.value ? readingTextField(*field.value).of(reading) : signName(reading.sign);
         if (auto* box = qobject_cast<QPlainTextEdit*>(field.control))
             Style::showText(box, value);
         else

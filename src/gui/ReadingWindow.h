@@ -17,7 +17,7 @@ class QTabWidget;
 struct ReadingField
 {
     QWidget* control;
-    QString Reading::*value; // nullptr for the sign's name
+    std::optional<ReadingText> value; // none for the sign's name
 };
 
 // The reading window: one reading's characteristics, health and diet, fitness and yoga asanas.

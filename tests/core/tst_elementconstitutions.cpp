@@ -12,10 +12,14 @@ QMap<QString, QString> textsOf(const QString& element)
     const ElementConstitution* c = findElementConstitution(element);
     if (!c)
         return {};
-    return {{"description", c->description}, {"excessEffects", c->excessEffects},
-        {"excessItemToTake", c->excessItemToTake}, {"excessItemToAvoid", c->excessItemToAvoid},
-        {"excessRemedy", c->excessRemedy}, {"lowEffects", c->lowEffects}, {"lowItemToTake", c->lowItemToTake},
-        {"lowItemToAvoid", c->lowItemToAvoid}, {"lowRemedy", c->lowRemedy}};
+    QMap<QString, QString> texts {{"description", c->description}};
+    for (const auto& [state, s] : {std::pair {"excess", c->excess}, std::pair {"low", c->low}}) {
+        texts.insert(QLatin1String(state) + "Effects", s.effects);
+        texts.insert(QLatin1String(state) + "ItemToTake", s.itemToTake);
+        texts.insert(QLatin1String(state) + "ItemToAvoid", s.itemToAvoid);
+        texts.insert(QLatin1String(state) + "Remedy", s.remedy);
+    }
+    return texts;
 }
 
 } // namespace

@@ -62,11 +62,11 @@ QString marked(const char* field)
 Reading markedReading(const QString& sign, const QString& element)
 {
     Reading reading;
-    for (const ReadingText& text : ReadingTexts)
-        reading.*text.field = marked(text.name);
+    for (const ReadingTextField& text : ReadingTexts)
+        text.in(reading) = marked(text.name);
     reading.input = {QStringLiteral("ANNA"), 5, 3, 1980};
     reading.sign = reading.tableSign = signNamed(sign);
-    reading.element = element;
+    reading.profile.element = element;
     reading.asanas = recommendedAsanas(reading.sign);
     return reading;
 }

@@ -21,8 +21,8 @@ QMap<QString, QString> fieldsOf(Sign sign)
 {
     const Reading reading = readingOf(sign);
     QMap<QString, QString> values;
-    for (const ReadingText& member : ReadingTexts)
-        values.insert(QLatin1String(member.name), reading.*member.field);
+    for (const ReadingTextField& member : ReadingTexts)
+        values.insert(QLatin1String(member.name), member.of(reading));
     return values;
 }
 
@@ -139,13 +139,13 @@ void tst_SignProfiles::readingShowsItsSignsProfileAndConstitution()
         const QString name = signName(sign);
         QCOMPARE(reading.sign, sign);
         QCOMPARE(reading.picture, ":/assets/" + name + ".jpg");
-        for (const ReadingText& member : ReadingTexts)
-            QVERIFY2(!(reading.*member.field).isEmpty(), qPrintable(name + ": " + member.name + " is empty"));
-        const ElementConstitution* constitution = findElementConstitution(reading.element);
-        QVERIFY2(constitution, qPrintable(reading.element));
-        QCOMPARE(reading.constitution, QString(constitution->description));
-        QCOMPARE(reading.excessRemedy, QString(constitution->excessRemedy));
-        QCOMPARE(reading.lowEffects, QString(constitution->lowEffects));
+        for (const ReadingTextField& member : ReadingTexts)
+            QVERIFY2(!member.of(reading).isEmpty(), qPrintable(name + ": " + member.name + " is empty"));
+        const ElementConstitution* constitution = findElementConstitution(reading.profile.element);
+        QVERIFY2(constitution, qPrintable(reading.profile.element));
+        QCOMPARE(reading.constitution.description, QString(constitution->description));
+        QCOMPARE(reading.constitution.excess.remedy, QString(constitution->excess.remedy));
+        QCOMPARE(reading.constitution.low.effects, QString(constitution->low.effects));
         QCOMPARE(reading.asanas, recommendedAsanas(sign));
     }
 }

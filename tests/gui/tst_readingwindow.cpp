@@ -56,29 +56,32 @@ void destroyWindow(QWidget* window)
     flushDeferredDeletes();
 }
 
-// Every control that shows a value of the reading, with the member that holds it; none for the sign's name.
-const QList<QPair<QString, QString Reading::*>> Fields {{"lblSunSign", nullptr},
-    {"lblSunSignElement", &Reading::element}, {"lblSunSignNumber", &Reading::luckyNumber},
-    {"lblSunSignColor", &Reading::luckyColor}, {"lblSunSignDay", &Reading::luckyDay},
-    {"lblSunSignCompatibility", &Reading::compatibility}, {"lblSunSignBirthStone", &Reading::birthStone},
-    {"lblSunSignQuality", &Reading::quality}, {"lblSunSignFamousPersonBorn", &Reading::famousPeople},
-    {"txtSunSignPositiveTraits", &Reading::positiveTraits}, {"txtSunSignNegativeTraits", &Reading::negativeTraits},
-    {"lblSunSignYourSunSign", nullptr}, {"lblBodyPartBySunSign", &Reading::bodyParts},
-    {"txtHealthProblems", &Reading::healthProblems}, {"txtRequiredDiet", &Reading::requiredDiet},
-    {"txtDiettoAvoid", &Reading::dietToAvoid}, {"txtDietAdvice", &Reading::dietAdvice},
-    {"lblConstitutionType", &Reading::element}, {"lblConstitutionTypeDesc", &Reading::constitution},
-    {"lblConstitutionTypeExcess", &Reading::element}, {"txtConstitutionTypeExcessDesc", &Reading::excessEffects},
-    {"lblExcessItemToBeTaken", &Reading::excessItemsToTake}, {"lblExcessItemToAvoid", &Reading::excessItemsToAvoid},
-    {"lblExcessRemedy", &Reading::excessRemedy}, {"lblConstitutionTypeLow", &Reading::element},
-    {"txtConstitutionTypeLowDesc", &Reading::lowEffects}, {"lblLowItemToBeTaken", &Reading::lowItemsToTake},
-    {"lblLowItemToAvoid", &Reading::lowItemsToAvoid}, {"lblLowRemedy", &Reading::lowRemedy},
-    {"lblAthletic", &Reading::athletic}, {"lblMotivated", &Reading::motivated}, {"lblEndurance", &Reading::endurance},
-    {"lblFlexibility", &Reading::flexibility}, {"lblRoutine", &Reading::routine}, {"lblTeamWork", &Reading::teamWork},
-    {"lblFocus", &Reading::focus}, {"lblvariety", &Reading::variety}, {"txtSunSignDesc", &Reading::fitnessAdvice}};
+// Every control that shows a value of the reading, with the text it shows; none for the sign's name.
+const QList<QPair<QString, std::optional<ReadingText>>> Fields {{"lblSunSign", std::nullopt},
+    {"lblSunSignElement", ReadingText::Element}, {"lblSunSignNumber", ReadingText::LuckyNumber},
+    {"lblSunSignColor", ReadingText::LuckyColor}, {"lblSunSignDay", ReadingText::LuckyDay},
+    {"lblSunSignCompatibility", ReadingText::Compatibility}, {"lblSunSignBirthStone", ReadingText::BirthStone},
+    {"lblSunSignQuality", ReadingText::Quality}, {"lblSunSignFamousPersonBorn", ReadingText::FamousPeople},
+    {"txtSunSignPositiveTraits", ReadingText::PositiveTraits},
+    {"txtSunSignNegativeTraits", ReadingText::NegativeTraits}, {"lblSunSignYourSunSign", std::nullopt},
+    {"lblBodyPartBySunSign", ReadingText::BodyParts}, {"txtHealthProblems", ReadingText::HealthProblems},
+    {"txtRequiredDiet", ReadingText::RequiredDiet}, {"txtDiettoAvoid", ReadingText::DietToAvoid},
+    {"txtDietAdvice", ReadingText::DietAdvice}, {"lblConstitutionType", ReadingText::Element},
+    {"lblConstitutionTypeDesc", ReadingText::Constitution}, {"lblConstitutionTypeExcess", ReadingText::Element},
+    {"txtConstitutionTypeExcessDesc", ReadingText::ExcessEffects},
+    {"lblExcessItemToBeTaken", ReadingText::ExcessItemsToTake},
+    {"lblExcessItemToAvoid", ReadingText::ExcessItemsToAvoid}, {"lblExcessRemedy", ReadingText::ExcessRemedy},
+    {"lblConstitutionTypeLow", ReadingText::Element}, {"txtConstitutionTypeLowDesc", ReadingText::LowEffects},
+    {"lblLowItemToBeTaken", ReadingText::LowItemsToTake}, {"lblLowItemToAvoid", ReadingText::LowItemsToAvoid},
+    {"lblLowRemedy", ReadingText::LowRemedy}, {"lblAthletic", ReadingText::Athletic},
+    {"lblMotivated", ReadingText::Motivated}, {"lblEndurance", ReadingText::Endurance},
+    {"lblFlexibility", ReadingText::Flexibility}, {"lblRoutine", ReadingText::Routine},
+    {"lblTeamWork", ReadingText::TeamWork}, {"lblFocus", ReadingText::Focus}, {"lblvariety", ReadingText::Variety},
+    {"txtSunSignDesc", ReadingText::FitnessAdvice}};
 
-QString valueOf(const Reading& reading, QString Reading::*value)
+QString valueOf(const Reading& reading, std::optional<ReadingText> value)
 {
-    return value ? reading.*value : signName(reading.sign);
+    return value ? readingTextField(*value).of(reading) : signName(reading.sign);
 }
 
 } // namespace
@@ -156,7 +159,7 @@ void tst_ReadingWindow::readingFillsEveryFieldOfTheSign()
 
     const Reading reading = window->reading();
     QCOMPARE(signName(reading.sign), sign);
-    QCOMPARE(reading.element, element);
+    QCOMPARE(reading.profile.element, element);
     for (const auto& [control, value] : Fields)
         QCOMPARE(shown(window, control), valueOf(reading, value));
 
@@ -385,7 +388,7 @@ void tst_ReadingWindow::textBoxesOpenAtTheirFirstLine()
     QVERIFY(traits->verticalScrollBar()->value() > 0);
     const QString text = QStringLiteral("Short.");
     Reading reading = window->reading();
-    reading.positiveTraits = text;
+    reading.profile.positiveTraits = text;
     window->showReading(reading);
     QCoreApplication::processEvents();
     QCOMPARE(traits->toPlainText(), text);

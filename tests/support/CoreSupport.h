@@ -11,12 +11,7 @@
 inline const QString SitePageAddress = QStringLiteral("https://www.lorewell.com/astravida/ssd.php?page=");
 
 // Every text of a reading but its sign and picture, with the name of the member that holds it.
-struct ReadingText
-{
-    const char* name;
-    QString Reading::*field;
-};
-extern const QVector<ReadingText> ReadingTexts;
+inline const auto& ReadingTexts = ReadingTextFields;
 
 // The sign of that name, for tables of cases written by name; Aries for a name no sign has.
 Sign signNamed(const QString& name);
