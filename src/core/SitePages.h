@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class Platform;
+class UrlOpener;
 
 // Scheme and host of the maker's web site.
 extern const QString SiteRoot;
@@ -14,4 +14,4 @@ enum class SitePage { Home, OnlineHelp, Download, Donate, CoBrand, FullyBranded,
 QString sitePageKey(SitePage page);
 QString sitePageUrl(SitePage page);
 // Hands the page to the user's browser; whether a browser opened is not the caller's concern.
-void openSitePage(Platform& platform, SitePage page);
+void openSitePage(UrlOpener& urls, SitePage page);

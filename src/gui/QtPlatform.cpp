@@ -16,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -174,6 +175,13 @@ QString QtPlatform::getSaveFileName(const FileDialogRequest& request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtPlatform::commit(QSaveFile& file)
+{
+    if (file.commit())
+        return std::nullopt;
+    return file.errorString();
 }
 
 bool QtPlatform::execPrintDialog(QPrinter& printer, bool selectionPreset)

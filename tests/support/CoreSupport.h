@@ -23,4 +23,4 @@ ReadingInput firstBirthdayUnder(const QString& sign);
 
 // The update reminder's date as the platform stores it: under a scrambled key, scrambled.
 QString reminderSettingPath();
-void storeReminderDate(Platform& platform, const QString& dateText);
+void storeReminderDate(SettingsStore& settings, const QString& dateText);

@@ -1,17 +1,18 @@
-#include "FakePlatform.h"
+#include "FakePrinting.h"
 
 #include <QPrinter>
 
-namespace {
-
-void printIntoPdf(QPrinter& printer, const QString& pdfPath, bool selection)
+bool FakeGuiPlatform::execPrintDialog(QPrinter& printer, bool selectionPreset)
 {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdfPath);
-    if (selection)
-        printer.setPrintRange(QPrinter::Selection);
+    printDialogSelectionPresets.append(selectionPreset);
+    if (m_prints.isEmpty())
+        return false;
+    const auto [accepted, pdfPath] = m_prints.dequeue();
+    if (accepted) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        if (selectionPreset)
+            printer.setPrintRange(QPrinter::Selection);
+    }
+    return accepted;
 }
-
-const bool printing = (FakePlatform::preparePrinter = printIntoPdf, true);
-
-} // namespace
