@@ -1,5 +1,15 @@
 // Measures what a user feels (start-up, a reading, the report, printing, the practice sheet, memory) against bare
 // Qt, and prints one table.
+//
+// What the program's caches and deferred steps saved when they were last measured, each against the row it serves:
+// - reading: the text boxes filled without laying their paragraphs out (Style, Controls.cpp) take 0.76 million
+//   instructions for a reading's nine boxes, against 11.1 million with setPlainText, of 34.9 million for the whole
+//   reading (46.6 million without it; Callgrind on the reading loop).
+// - memory growth: one shared palette per colour set (Style::sharedPalette) keeps 150 rounds at about 600 kB;
+//   without it they grow 1.8 MB.
+// - peak memory: naming the date lists as they open saves 600 kB of the peak under Qt 6.4.
+// - start-up: a flock'ed lock file instead of QLockFile saves up to 13 ms where the folder is on disk, and 1 to 2 %
+//   of start-up CPU.
 #include "BenchPlatform.h"
 #include "BenchReady.h"
 #include "core/AsanaCatalogue.h"

@@ -31,7 +31,6 @@
 namespace {
 
 const QColor LightPink {255, 182, 193};
-const QColor CautionGreen {0, 255, 0};
 const QSize ClientSize {640, 410};
 
 const QString WelcomeText = QStringLiteral(
@@ -42,7 +41,7 @@ const QString BannerText = QStringLiteral(
     "Talk yoga, stars and wellbeing with friends on the free Lorewell discussion board at lorewell.com");
 
 // While a date is picked the keyboard is in the list that drops down, so a screen reader names that list too. It is
-// named as it opens: asked for any earlier, Qt 6.4 builds all three at start-up, 600 kB of the program's peak.
+// named as it opens: asked for any earlier, Qt 6.4 builds all three at start-up, against the peak memory target.
 class DateList : public QComboBox
 {
 public:
@@ -161,7 +160,7 @@ void MainWindow::buildPanel(QWidget* central)
     }
 
     auto* caution
-        = Style::label(central, "Label8", HealthCaution, {16, 262, 608, 36}, CautionGreen, Style::verdana(8.25, true));
+        = Style::label(central, "Label8", HealthCaution, {16, 262, 608, 36}, Style::green, Style::verdana(8.25, true));
     caution->setWordWrap(true);
     caution->setAlignment(Qt::AlignCenter);
 

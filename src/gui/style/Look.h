@@ -13,6 +13,7 @@ inline const QColor yellow {255, 255, 0};
 inline const QColor lightYellow {255, 255, 128};
 inline const QColor grey {128, 128, 128};
 inline const QColor cyan {0, 255, 255};
+inline const QColor green {0, 255, 0};
 inline const QColor linkBlue {0, 0, 255};
 
 // Verdana, or DejaVu Sans where Verdana is missing.
