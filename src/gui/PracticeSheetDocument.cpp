@@ -1,6 +1,5 @@
 #include "gui/PracticeSheetDocument.h"
 
-#include "gui/Printing.h"
 #include "gui/style/Look.h"
 #include "gui/style/Pictures.h"
 
@@ -54,7 +53,7 @@ QFont sheetFont(double pointSize, bool bold = false)
 
 QTextCharFormat sheetFormat(double pointSize, bool bold, const QColor& colour)
 {
-    return textFormat(sheetFont(pointSize, bold), colour);
+    return Style::textFormat(sheetFont(pointSize, bold), colour);
 }
 
 QTextBlockFormat spaced(double beforeMm, Qt::Alignment alignment = Qt::AlignLeft)

@@ -1,7 +1,6 @@
 #include "gui/Printing.h"
 
 #include <QPrinter>
-#include <QTextCharFormat>
 
 void printThroughDialog(PrintDialog& dialog, const QString& documentName, bool selectionPreset,
     const std::function<void(QPrinter& printer)>& print)
@@ -11,12 +10,4 @@ void printThroughDialog(PrintDialog& dialog, const QString& documentName, bool s
         printer.setDocName(documentName);
     if (dialog.execPrintDialog(printer, selectionPreset))
         print(printer);
-}
-
-QTextCharFormat textFormat(const QFont& font, const QColor& colour)
-{
-    QTextCharFormat format;
-    format.setFont(font, QTextCharFormat::FontPropertiesAll);
-    format.setForeground(colour);
-    return format;
 }

@@ -4,9 +4,6 @@
 
 class QPrinter;
 class QString;
-class QTextCharFormat;
-class QColor;
-class QFont;
 
 // The print dialog, the one way to a printer: tests print into a PDF instead.
 class PrintDialog
@@ -20,6 +17,3 @@ public:
 // Asks for a printer, then prints on it what print puts there; a cancelled dialog prints nothing.
 void printThroughDialog(PrintDialog& dialog, const QString& documentName, bool selectionPreset,
     const std::function<void(QPrinter& printer)>& print);
-
-// A run of text in its font and colour: every run names its colour, so a dark desktop theme never prints pale text.
-QTextCharFormat textFormat(const QFont& font, const QColor& colour);

@@ -102,7 +102,7 @@ void ReportWindow::showReport()
     cursor.beginEditBlock();
     for (const ReportRun& run : composeReport(m_reading))
         cursor.insertText(run.text,
-            textFormat(Style::verdana(run.format.pointSize, run.format.bold),
+            Style::textFormat(Style::verdana(run.format.pointSize, run.format.bold),
                 QColor(run.format.colour.red, run.format.colour.green, run.format.colour.blue)));
     cursor.endEditBlock();
     // Opens at the top with nothing selected, so Print offers the whole report.

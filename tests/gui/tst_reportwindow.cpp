@@ -319,8 +319,7 @@ void TestReportWindow::holdsTheLinkHookOnlyWhileOpen()
     const QPoint added = pointAt(reportView(report), positionOf(reportView(report), QStringLiteral("example.org")));
     QCOMPARE(reportView(report)->anchorAt(added), QStringLiteral("www.example.org"));
 
-    QTextBrowser* box = reportView(report);
-    QPointer<QWidget> viewport = box->viewport();
+    QPointer<QWidget> viewport = reportView(report)->viewport();
     closeReport(report);
     QVERIFY(!hook);
     QVERIFY(!viewport);

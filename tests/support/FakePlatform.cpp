@@ -45,9 +45,7 @@ std::optional<QString> FakePlatform::commit(QSaveFile& file)
 {
     if (!m_commitRefusals.isEmpty())
         return m_commitRefusals.dequeue();
-    if (file.commit())
-        return std::nullopt;
-    return file.errorString();
+    return file.commit() ? std::nullopt : std::optional<QString>(file.errorString());
 }
 
 QString FakePlatform::readSetting(const QString& application, const QString& section, const QString& key)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 
+class QTextCharFormat;
 class QWidget;
 
 // The colours and fonts every window shares.
@@ -20,6 +21,9 @@ inline const QColor linkBlue {0, 0, 255};
 QFont verdana(double pointSize, bool bold = false, bool underline = false, bool italic = false);
 // Makes Verdana fall back to DejaVu Sans and sets the program's default font.
 void installFonts();
+// A run of a document in its font and colour: every run names its colour, so a dark desktop theme never prints pale
+// text.
+QTextCharFormat textFormat(const QFont& font, const QColor& colour);
 
 void setBackground(QWidget* widget, const QColor& colour);
 void setForeground(QWidget* widget, const QColor& colour);
