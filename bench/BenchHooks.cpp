@@ -1,18 +1,19 @@
 #include "BenchHooks.h"
 
 #include "BenchReady.h"
-#include "core/Platform.h"
 #include "gui/Application.h"
 #include "gui/ClosingScreen.h"
 #include "gui/Heartbeat.h"
 #include "gui/MainWindow.h"
 #include "gui/PracticeWindow.h"
+#include "gui/QtPlatform.h"
 #include "gui/ReadingWindow.h"
 #include "gui/ReportWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,8 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-const bool hookSet = (Application::setStartHook(benchAfterStart), true);
 
 // ANNA's Pisces reading, as a person asks for it.
 void showReading(Application& app)
@@ -62,19 +61,25 @@ const char* speechName(SpeechState state)
 // Opening the practice to its first painted frame while the speech engine starts on its own thread: a first opening
 // starts it, closes, and the second is timed (the first also pays for what any first window of a kind costs). With
 // "practice-run", then a practice of 10 s holds for runSeconds with the heartbeat on the window's thread.
-void measurePractice(Application& app, int runSeconds)
+PracticeWindow::Seams practiceSeams(QtPlatform& platform)
+{
+    return {platform, platform, platform, platform, platform, platform,
+        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()};
+}
+
+void measurePractice(Application& app, QtPlatform& platform, int runSeconds)
 {
     showReading(app);
     ReadingWindow* reading = app.readingWindow();
-    PracticeWindow::showModal(app, reading->reading(), reading)->close();
+    PracticeWindow::showModal(practiceSeams(platform), reading->reading(), reading)->close();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const SpeechState speechWhenOpened = app.platform().speech().state;
+    const SpeechState speechWhenOpened = platform.speech().state;
     PaintWatch watch;
     qApp->installEventFilter(&watch);
     QElapsedTimer timer;
     timer.start();
-    PracticeWindow* practice = PracticeWindow::showModal(app, reading->reading(), reading);
+    PracticeWindow* practice = PracticeWindow::showModal(practiceSeams(platform), reading->reading(), reading);
     while (!watch.painted && timer.elapsed() < 10000)
         QCoreApplication::processEvents();
     const double openMs = timer.nsecsElapsed() / 1e6;
@@ -102,26 +107,25 @@ void measurePractice(Application& app, int runSeconds)
         app.closingScreen()->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
     }
     std::printf("practice_open_ms %.2f longest_block_ms %lld speech %s then %s\n", openMs, longestMs,
-        speechName(speechWhenOpened), speechName(app.platform().speech().state));
+        speechName(speechWhenOpened), speechName(platform.speech().state));
     std::fflush(stdout);
     std::_Exit(0);
 }
 
 } // namespace
 
-void benchAfterStart(Application& app)
+void benchAfterStart(Application& app, QtPlatform& platform)
 {
     const QByteArray mode = qgetenv("ASTRAVIDA_BENCH");
     if (mode.startsWith("practice")) {
-        QTimer::singleShot(0, qApp, [&app, mode] {
-            measurePractice(app, mode == "practice-run" ? qEnvironmentVariableIntValue("ASTRAVIDA_BENCH_SECONDS") : 0);
+        QTimer::singleShot(0, qApp, [&app, &platform, mode] {
+            measurePractice(app, platform, mode == "practice-run" ? qEnvironmentVariableIntValue("ASTRAVIDA_BENCH_SECONDS") : 0);
         });
         return;
     }
     BenchReady::reportWhenIdle(mode, [&app] {
         showReading(app);
-        auto* report = new ReportWindow(app, app.readingWindow()->reading(), app.readingWindow());
-        report->show();
+        app.readingWindow()->cmdPrint_Click();
         QCoreApplication::processEvents();
     });
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 class Application;
+class QtPlatform;
 
-// In the benchmark build of the program only: report start-up, or peak memory after one reading and one report.
-// Linked into that build, the hook sets itself on the application object before main runs.
-void benchAfterStart(Application& app);
+// In the benchmark build of the program only: report start-up, or peak memory after one reading and one report, or
+// time the practice, as ASTRAVIDA_BENCH asks. Called once the program has started.
+void benchAfterStart(Application& app, QtPlatform& platform);

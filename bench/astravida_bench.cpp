@@ -1,7 +1,17 @@
 // Measures what a user feels (start-up, a reading, the report, printing, the practice sheet, memory) against bare
 // Qt, and prints one table.
+//
+// What the program's caches and deferred steps saved when they were last measured, each against the row it serves:
+// - reading: the text boxes filled without laying their paragraphs out (Style, Controls.cpp) take 0.76 million
+//   instructions for a reading's nine boxes, against 11.1 million with setPlainText, of 34.9 million for the whole
+//   reading (46.6 million without it; Callgrind on the reading loop).
+// - memory growth: one shared palette per colour set (Style::sharedPalette) keeps 150 rounds at about 600 kB;
+//   without it they grow 1.8 MB.
+// - peak memory: naming the date lists as they open saves 600 kB of the peak under Qt 6.4.
+// - start-up: a flock'ed lock file instead of QLockFile saves up to 13 ms where the folder is on disk, and 1 to 2 %
+//   of start-up CPU.
+#include "BenchPlatform.h"
 #include "BenchReady.h"
-#include "FakePlatform.h"
 #include "core/AsanaCatalogue.h"
 #include "core/SunOnBirthday.h"
 #include "core/SunSign.h"
@@ -217,6 +227,11 @@ void readingAndReport(Application& app, const SignDate& date)
     backToMain(app);
 }
 
+PracticeWindow::Seams practiceSeams(BenchPlatform& platform)
+{
+    return {platform, platform, platform, platform, platform, platform, QStringLiteral("astravida")};
+}
+
 struct PracticeFigures
 {
     double openMs;
@@ -227,13 +242,13 @@ struct PracticeFigures
 
 // Opening the practice of the reading on view, its first page change (the plan to the first pose), and memory over
 // many openings and closings.
-PracticeFigures measurePractice(Application& app, FakePlatform& platform)
+PracticeFigures measurePractice(Application& app, BenchPlatform& platform)
 {
     ReadingWindow* reading = app.readingWindow();
     const auto openAndClose = [&](QVector<double>* openMs, QVector<double>* pageMs) {
         PracticeWindow* practice = nullptr;
         const double open = millisecondsOf([&] {
-            practice = PracticeWindow::showModal(app, reading->reading(), reading);
+            practice = PracticeWindow::showModal(practiceSeams(platform), reading->reading(), reading);
             QCoreApplication::processEvents();
         });
         const double page = millisecondsOf([&] {
@@ -262,10 +277,10 @@ PracticeFigures measurePractice(Application& app, FakePlatform& platform)
 
 // The pose page painted whole, as a full screen of 2732 x 1536 pixels at scale 2 shows it, once a second as the
 // countdown moves: more than a tick ever asks of the window, which repaints only what changed.
-double measurePoseRepaint(Application& app, FakePlatform& platform)
+double measurePoseRepaint(Application& app, BenchPlatform& platform)
 {
     ReadingWindow* reading = app.readingWindow();
-    PracticeWindow* practice = PracticeWindow::showModal(app, reading->reading(), reading);
+    PracticeWindow* practice = PracticeWindow::showModal(practiceSeams(platform), reading->reading(), reading);
     practice->resize(1366, 768);
     practice->cmdStart_Click();
     settle();
@@ -304,7 +319,7 @@ int main(int argc, char* argv[])
     const auto [app, bare] = measureProcesses();
     const SpokenFigures spoken = measureSpokenPractice();
 
-    FakePlatform platform;
+    BenchPlatform platform;
     Application application(platform);
     application.start();
     settle();
@@ -335,7 +350,8 @@ int main(int argc, char* argv[])
     for (int run = 0; run < ReportRuns; ++run) {
         ReportWindow* report = nullptr;
         reports << millisecondsOf([&] {
-            report = new ReportWindow(application, application.readingWindow()->reading(), application.readingWindow());
+            report = new ReportWindow(
+                platform, platform, platform, platform, application.readingWindow()->reading(), application.readingWindow());
             report->show();
             QCoreApplication::processEvents();
         });
@@ -345,12 +361,13 @@ int main(int argc, char* argv[])
     }
 
     QTemporaryDir printFolder;
-    auto* report = new ReportWindow(application, application.readingWindow()->reading(), application.readingWindow());
+    auto* report = new ReportWindow(
+        platform, platform, platform, platform, application.readingWindow()->reading(), application.readingWindow());
     report->show();
     settle();
     QVector<double> prints;
     for (int run = 0; run < PrintRuns; ++run) {
-        platform.setNextPrint(true, printFolder.filePath(QStringLiteral("report%1.pdf").arg(run)));
+        platform.setNextPrint(printFolder.filePath(QStringLiteral("report%1.pdf").arg(run)));
         prints << millisecondsOf([&] { report->cmdPrint_Click(); });
     }
     report->close();

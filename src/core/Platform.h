@@ -4,7 +4,9 @@
 #include <QString>
 #include <QTimeZone>
 
-class QPrinter;
+#include <optional>
+
+class QSaveFile;
 
 enum class MessageIcon { Information, Warning, Critical };
 enum class MessageButtons { Ok, YesNo };
@@ -31,11 +33,14 @@ struct FileDialogRequest
     QString suggestedPath; // the folder a save dialog opens in and the name it offers; empty for the dialog's own
 };
 
-// Everything outside the program goes through here, so tests can replace all of it.
-class Platform
+// The ways out of the program, each on its own so that every window and function takes only what it uses, and
+// tests replace all of them. Dialogs find their own parent: the active window.
+
+// Message boxes and file dialogs.
+class Dialogs
 {
 public:
-    virtual ~Platform() = default;
+    virtual ~Dialogs() = default;
 
     // A modal box titled with the application's name.
     virtual MessageAnswer showMessage(
@@ -47,17 +52,31 @@ public:
     // Both return an empty path when the user cancels.
     virtual QString getOpenFileName(const FileDialogRequest& request) = 0;
     virtual QString getSaveFileName(const FileDialogRequest& request) = 0;
-    // Lets the user pick and set up the printer; false when cancelled.
-    virtual bool execPrintDialog(QPrinter& printer, bool selectionPreset) = 0;
+};
 
+// The desktop's browser.
+class UrlOpener
+{
+public:
+    virtual ~UrlOpener() = default;
     virtual void openUrl(const QString& url) = 0;
+};
 
-    // Per-user store; a missing entry reads as empty text.
+// Per-user store; a missing entry reads as empty text.
+class SettingsStore
+{
+public:
+    virtual ~SettingsStore() = default;
     virtual QString readSetting(const QString& application, const QString& section, const QString& key) = 0;
     virtual void writeSetting(
         const QString& application, const QString& section, const QString& key, const QString& value)
         = 0;
+};
 
+class Clock
+{
+public:
+    virtual ~Clock() = default;
     virtual QDateTime now() = 0;
     // The computer's own zone as an id ("Europe/Berlin"), empty where it is the machine's local time: the program
     // then keeps to the C library's local time and builds no QTimeZone for it (see SunOnBirthday.h).
@@ -67,10 +86,22 @@ public:
     virtual qint64 monotonicMs() = 0;
     // How long the machine has slept since the program started: the part of monotonicMs() nobody was awake for.
     virtual qint64 sleptMs() = 0;
+};
+
+class RandomSource
+{
+public:
+    virtual ~RandomSource() = default;
     virtual void seedRandom(quint32 seed) = 0;
     // Uniform in [0, 1).
     virtual double random() = 0;
+};
 
+// What a practice sounds and keeps on: speech, tones and the screen.
+class SpeechAndScreen
+{
+public:
+    virtual ~SpeechAndScreen() = default;
     // Never waits on the engine; the first call starts it.
     virtual SpeechStatus speech() = 0;
     // Cuts short whatever is still being said; said only where the engine is ready, and dropped when it cannot start
@@ -80,7 +111,22 @@ public:
     virtual void playTone(Tone tone) = 0;
     // Asks the desktop not to blank the screen until asked with false; with no desktop to ask, does nothing.
     virtual void keepScreenOn(bool on) = 0;
+};
 
+// The last step of saving a file whole: putting the written file in place of the old one. On its own because no
+// state of the file system refuses that step alone, and a test must.
+class FileCommit
+{
+public:
+    virtual ~FileCommit() = default;
+    // Gives the system's reason when the file could not be put in place.
+    virtual std::optional<QString> commit(QSaveFile& file) = 0;
+};
+
+class ProcessControl
+{
+public:
+    virtual ~ProcessControl() = default;
     virtual bool anotherInstanceRunning() = 0;
     // Ends the process at once; only the test double returns.
     virtual void endProcess() = 0;

@@ -37,10 +37,10 @@ QString namesText(const QVector<int>& numbers)
 }
 
 // Nothing at all where a name is unknown or repeated: half a list would shape the plan in a way nobody chose.
-QVector<int> readNames(Platform& platform, const QString& application, const QString& key)
+QVector<int> readNames(SettingsStore& store, const QString& application, const QString& key)
 {
     QVector<int> numbers;
-    const QString stored = platform.readSetting(application, Section, key).trimmed();
+    const QString stored = store.readSetting(application, Section, key).trimmed();
     if (stored.isEmpty())
         return numbers;
     for (const QString& name : stored.split(QLatin1Char(','))) {
@@ -56,10 +56,10 @@ QVector<int> readNames(Platform& platform, const QString& application, const QSt
     return numbers;
 }
 
-int readInt(Platform& platform, const QString& application, const QString& key, int min, int max, int fallback)
+int readInt(SettingsStore& store, const QString& application, const QString& key, int min, int max, int fallback)
 {
     bool ok = false;
-    const int value = platform.readSetting(application, Section, key).trimmed().toInt(&ok);
+    const int value = store.readSetting(application, Section, key).trimmed().toInt(&ok);
     return ok && value >= min && value <= max ? value : fallback;
 }
 
@@ -71,45 +71,45 @@ int PracticeSettings::holdFor(int asanaNumber) const
     return std::clamp(seconds, MinHoldSeconds, MaxHoldSeconds);
 }
 
-PracticeSettings loadPracticeSettings(Platform& platform, const QString& applicationName)
+PracticeSettings loadPracticeSettings(SettingsStore& store, const QString& applicationName)
 {
     PracticeSettings settings;
     for (int number = 1; number <= AsanaCount; ++number) {
-        const int seconds = readInt(platform, applicationName, holdKey(number), MinHoldSeconds, MaxHoldSeconds, 0);
+        const int seconds = readInt(store, applicationName, holdKey(number), MinHoldSeconds, MaxHoldSeconds, 0);
         if (seconds != 0)
             settings.holdSeconds.insert(number, seconds);
     }
     for (Sign sign : Signs) {
-        const QVector<int> order = readNames(platform, applicationName, OrderKey + signName(sign));
+        const QVector<int> order = readNames(store, applicationName, OrderKey + signName(sign));
         if (!order.isEmpty())
             settings.order.insert(sign, order);
-        const QVector<int> leftOut = readNames(platform, applicationName, LeftOutKey + signName(sign));
+        const QVector<int> leftOut = readNames(store, applicationName, LeftOutKey + signName(sign));
         if (!leftOut.isEmpty())
             settings.leftOut.insert(sign, leftOut);
     }
-    settings.leadInSeconds = readInt(platform, applicationName, LeadInKey, 0, MaxLeadInSeconds, DefaultLeadInSeconds);
+    settings.leadInSeconds = readInt(store, applicationName, LeadInKey, 0, MaxLeadInSeconds, DefaultLeadInSeconds);
     // Only a plain "false" turns a sound off: silence by accident would leave a person waiting on the mat.
-    settings.speakCues = platform.readSetting(applicationName, Section, SpeakKey).trimmed() != QLatin1String("false");
-    settings.playTones = platform.readSetting(applicationName, Section, TonesKey).trimmed() != QLatin1String("false");
+    settings.speakCues = store.readSetting(applicationName, Section, SpeakKey).trimmed() != QLatin1String("false");
+    settings.playTones = store.readSetting(applicationName, Section, TonesKey).trimmed() != QLatin1String("false");
     return settings;
 }
 
-void savePracticeSettings(Platform& platform, const QString& applicationName, const PracticeSettings& settings)
+void savePracticeSettings(SettingsStore& store, const QString& applicationName, const PracticeSettings& settings)
 {
     for (int number = 1; number <= AsanaCount; ++number) {
         const int seconds = settings.holdFor(number);
         const bool ownDefault = seconds == asana(number).hold.seconds;
-        platform.writeSetting(
+        store.writeSetting(
             applicationName, Section, holdKey(number), ownDefault ? QString() : QString::number(seconds));
     }
     for (Sign sign : Signs) {
         const QString name = signName(sign);
-        platform.writeSetting(applicationName, Section, OrderKey + name, namesText(settings.order.value(sign)));
-        platform.writeSetting(applicationName, Section, LeftOutKey + name, namesText(settings.leftOut.value(sign)));
+        store.writeSetting(applicationName, Section, OrderKey + name, namesText(settings.order.value(sign)));
+        store.writeSetting(applicationName, Section, LeftOutKey + name, namesText(settings.leftOut.value(sign)));
     }
-    platform.writeSetting(applicationName, Section, LeadInKey, QString::number(settings.leadInSeconds));
-    platform.writeSetting(
+    store.writeSetting(applicationName, Section, LeadInKey, QString::number(settings.leadInSeconds));
+    store.writeSetting(
         applicationName, Section, SpeakKey, settings.speakCues ? QStringLiteral("true") : QStringLiteral("false"));
-    platform.writeSetting(
+    store.writeSetting(
         applicationName, Section, TonesKey, settings.playTones ? QStringLiteral("true") : QStringLiteral("false"));
 }

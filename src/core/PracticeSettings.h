@@ -6,7 +6,7 @@
 #include <QString>
 #include <QVector>
 
-class Platform;
+class SettingsStore;
 
 constexpr int MinHoldSeconds = 10;
 constexpr int MaxHoldSeconds = 10 * 60;
@@ -36,6 +36,6 @@ struct PracticeSettings
 };
 
 // A missing, damaged or out-of-range value reads as its default; reading never fails.
-PracticeSettings loadPracticeSettings(Platform& platform, const QString& applicationName);
+PracticeSettings loadPracticeSettings(SettingsStore& store, const QString& applicationName);
 // Stores only holds that differ from the asana's own, so a changed default reaches people who never chose.
-void savePracticeSettings(Platform& platform, const QString& applicationName, const PracticeSettings& settings);
+void savePracticeSettings(SettingsStore& store, const QString& applicationName, const PracticeSettings& settings);

@@ -81,13 +81,13 @@ QString referralUrl(const ReferralRecord& record)
         + QStringLiteral("&taf5=") + queryValue(record.friendEmail) + QStringLiteral("&taf6=") + queryValue(SiteFolder);
 }
 
-void submitReferral(Platform& platform, const ReferralRecord& record)
+void submitReferral(Dialogs& dialogs, UrlOpener& urls, const ReferralRecord& record)
 {
     if (const std::optional<QString> problem = referralProblem(record)) {
-        platform.showMessage(*problem, MessageIcon::Critical);
+        dialogs.showMessage(*problem, MessageIcon::Critical);
         return;
     }
-    platform.openUrl(referralUrl(record));
+    urls.openUrl(referralUrl(record));
 }
 
 int supportMessageNumber(double draw)

@@ -4,7 +4,8 @@
 
 #include <optional>
 
-class Platform;
+class Dialogs;
+class UrlOpener;
 
 // The five texts of the tell-a-friend form, each trimmed of spaces.
 struct ReferralRecord
@@ -40,7 +41,7 @@ std::optional<QString> referralProblem(const ReferralRecord& record);
 // Each value is percent-encoded so that typed "&", "#", "=" or "+" cannot break or forge a parameter.
 QString referralUrl(const ReferralRecord& record);
 // Shows the first failing check, or opens the referral page.
-void submitReferral(Platform& platform, const ReferralRecord& record);
+void submitReferral(Dialogs& dialogs, UrlOpener& urls, const ReferralRecord& record);
 
 // The support message for a uniform draw in [0, 1), and the four of them in their order.
 int supportMessageNumber(double draw);

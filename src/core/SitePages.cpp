@@ -25,7 +25,7 @@ QString sitePageUrl(SitePage page)
     return SiteFolder + QStringLiteral("ssd.php?page=") + sitePageKey(page);
 }
 
-void openSitePage(Platform& platform, SitePage page)
+void openSitePage(UrlOpener& urls, SitePage page)
 {
-    platform.openUrl(sitePageUrl(page));
+    urls.openUrl(sitePageUrl(page));
 }

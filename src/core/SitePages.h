@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class Platform;
+class UrlOpener;
 
 // Scheme and host of the maker's web site.
 extern const QString SiteRoot;
@@ -17,4 +17,4 @@ constexpr int SitePageCount = int(SitePage::ReferAFriend) + 1;
 QString sitePageKey(SitePage page);
 QString sitePageUrl(SitePage page);
 // Hands the page to the user's browser; whether a browser opened is not the caller's concern.
-void openSitePage(Platform& platform, SitePage page);
+void openSitePage(UrlOpener& urls, SitePage page);

@@ -33,10 +33,10 @@ ReminderStep reminderStep(const QString& stored, const QDateTime& now)
     return (days >= -QuietDays && days <= QuietDays) ? ReminderStep::StayQuiet : ReminderStep::Ask;
 }
 
-void remindAboutUpdate(Platform& platform, const QString& applicationName)
+void remindAboutUpdate(Dialogs& dialogs, UrlOpener& urls, SettingsStore& settings, const QDateTime& now,
+    const QString& applicationName)
 {
-    const QString stored = UnscrambleText(platform.readSetting(applicationName, Section, reminderKey()));
-    const QDateTime now = platform.now();
+    const QString stored = UnscrambleText(settings.readSetting(applicationName, Section, reminderKey()));
     const ReminderStep step = reminderStep(stored, now);
     if (step == ReminderStep::StayQuiet)
         return;
@@ -46,9 +46,9 @@ void remindAboutUpdate(Platform& platform, const QString& applicationName)
         const QString question = QStringLiteral("There maybe an update to this software available") + QChar(13)
             + QStringLiteral("Do you want to check for an update?");
         wantsUpdate
-            = platform.showMessage(question, MessageIcon::Information, MessageButtons::YesNo) == MessageAnswer::Yes;
+            = dialogs.showMessage(question, MessageIcon::Information, MessageButtons::YesNo) == MessageAnswer::Yes;
     }
-    platform.writeSetting(applicationName, Section, reminderKey(), ScrambleText(reminderDateText(now)));
+    settings.writeSetting(applicationName, Section, reminderKey(), ScrambleText(reminderDateText(now)));
     if (wantsUpdate)
-        openSitePage(platform, SitePage::Download);
+        openSitePage(urls, SitePage::Download);
 }

@@ -3,7 +3,9 @@
 #include <QDateTime>
 #include <QString>
 
-class Platform;
+class Dialogs;
+class SettingsStore;
+class UrlOpener;
 
 enum class ReminderStep {
     RecordFirstStart, // nothing stored yet, or nothing that reads as a date: remember today, ask nothing
@@ -17,4 +19,5 @@ ReminderStep reminderStep(const QString& stored, const QDateTime& now);
 QString reminderDateText(const QDateTime& when);
 
 // Once per start: every two weeks, offer to look for an update.
-void remindAboutUpdate(Platform& platform, const QString& applicationName);
+void remindAboutUpdate(Dialogs& dialogs, UrlOpener& urls, SettingsStore& settings, const QDateTime& now,
+    const QString& applicationName);

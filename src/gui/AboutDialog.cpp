@@ -1,7 +1,6 @@
 #include "gui/AboutDialog.h"
 
 #include "core/SitePages.h"
-#include "gui/Application.h"
 #include "gui/style/Controls.h"
 #include "gui/style/LinkLabel.h"
 #include "gui/style/Look.h"
@@ -29,7 +28,7 @@ struct Link
 
 } // namespace
 
-AboutDialog::AboutDialog(Application& app, QWidget* parent)
+AboutDialog::AboutDialog(UrlOpener& urls, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmAbout"));
@@ -54,7 +53,7 @@ AboutDialog::AboutDialog(Application& app, QWidget* parent)
     for (const Link& link : links) {
         LinkLabel* label
             = linkLabel(this, link.name, link.caption, link.geometry, Qt::white, Style::verdana(8.25, true, true));
-        connect(label, &LinkLabel::clicked, this, [&app, page = link.page] { app.openSitePage(page); });
+        connect(label, &LinkLabel::clicked, this, [&urls, page = link.page] { openSitePage(urls, page); });
     }
 
     auto* rule = new QFrame(this);

@@ -2,12 +2,12 @@
 
 #include <QDialog>
 
-class Application;
+class UrlOpener;
 
 // Names the program and its version and links to the maker's site; shown modally, fresh each time.
 class AboutDialog : public QDialog
 {
     Q_OBJECT
 public:
-    AboutDialog(Application& app, QWidget* parent);
+    AboutDialog(UrlOpener& urls, QWidget* parent);
 };

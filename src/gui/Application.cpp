@@ -1,25 +1,21 @@
 #include "gui/Application.h"
 
-#include "core/Platform.h"
 #include "core/Reading.h"
-#include "core/SitePages.h"
 #include "core/SunOnBirthday.h"
 #include "core/UpdateReminder.h"
-#include "gui/AboutDialog.h"
 #include "gui/ClosingScreen.h"
 #include "gui/MainWindow.h"
 #include "gui/PracticeWindow.h"
 #include "gui/ReadingWindow.h"
-#include "gui/ReportLinks.h"
 #include "gui/ReportWindow.h"
 
-void (*Application::s_startHook)(Application& app) = nullptr;
-
-Application::Application(Platform& platform, const QString& applicationName)
+Application::Application(const Platform& platform, const QString& applicationName)
     : m_platform(platform)
     , m_applicationName(applicationName)
-    , m_reportLinks(std::make_unique<ReportLinks>(platform))
-{ }
+{
+    // Seeded once for the whole run: the main window's promotion takes the first draw, the closing screen a later one.
+    m_platform.random.seedRandom(quint32(m_platform.clock.now().toMSecsSinceEpoch()));
+}
 
 Application::~Application()
 {
@@ -30,27 +26,22 @@ Application::~Application()
 
 bool Application::start(const QString& readingFile)
 {
-    if (m_platform.anotherInstanceRunning()) {
-        m_platform.showMessage(QStringLiteral("Application is already running"), MessageIcon::Information);
+    if (m_platform.process.anotherInstanceRunning()) {
+        m_platform.dialogs.showMessage(QStringLiteral("Application is already running"), MessageIcon::Information);
         quitApplication();
         return false;
     }
-    m_platform.seedRandom(quint32(m_platform.now().toMSecsSinceEpoch()));
     // Asked before the main window is up, so the question stands on its own.
-    remindAboutUpdate(m_platform, m_applicationName);
-    m_main = new MainWindow(*this);
+    remindAboutUpdate(
+        m_platform.dialogs, m_platform.urls, m_platform.settings, m_platform.clock.now(), m_applicationName);
+    m_main = new MainWindow(m_platform.dialogs, m_platform.urls);
+    connect(m_main, &MainWindow::readingRequested, this, &Application::showReading);
+    connect(m_main, &MainWindow::closingRequested, this, &Application::showClosingScreen);
     m_main->show();
-    m_main->pickPromotion(m_platform.random());
+    m_main->pickPromotion(m_platform.random.random());
     if (!readingFile.isEmpty())
         m_main->openReadingFile(readingFile);
-    if (s_startHook)
-        s_startHook(*this);
     return true;
-}
-
-void Application::setStartHook(void (*hook)(Application& app))
-{
-    s_startHook = hook;
 }
 
 MainWindow* Application::mainWindow() const
@@ -76,17 +67,29 @@ void Application::showReading(const ReadingInput& input)
     if (m_main)
         m_main->hide();
     if (!m_reading) {
-        m_reading = new ReadingWindow(*this);
+        const Platform& p = m_platform;
+        auto* window
+            = new ReadingWindow(p.dialogs, p.commit, p.urls, p.printDialog, p.clock, p.settings, m_applicationName);
+        m_reading = window;
         // Forgotten as soon as it closes, so the next reading never fills a window on its way out.
-        connect(m_reading, &ReadingWindow::closed, this, [this] { m_reading.clear(); });
+        connect(window, &ReadingWindow::closed, this, [this] { m_reading.clear(); });
+        connect(window, &ReadingWindow::mainWindowRequested, this, [this] {
+            if (m_main)
+                m_main->show();
+        });
+        connect(window, &ReadingWindow::closingRequested, this, &Application::showClosingScreen);
+        connect(window, &ReadingWindow::reportRequested, this, [this, window] {
+            const Platform& p = m_platform;
+            ReportWindow::showModal(p.dialogs, p.commit, p.urls, p.printDialog, window->reading(), window);
+        });
+        connect(window, &ReadingWindow::practiceRequested, this, [this, window] {
+            const Platform& p = m_platform;
+            PracticeWindow::showModal(
+                {p.dialogs, p.commit, p.printDialog, p.clock, p.settings, p.speech, m_applicationName},
+                window->reading(), window);
+        });
     }
-    m_reading->showReading(*reading, sunOnBirthday(input, m_platform.timeZoneId()));
-}
-
-void Application::showMainWindow()
-{
-    if (m_main)
-        m_main->show();
+    m_reading->showReading(*reading, sunOnBirthday(input, m_platform.clock.timeZoneId()));
 }
 
 void Application::showClosingScreen()
@@ -94,36 +97,17 @@ void Application::showClosingScreen()
     // Windows closed by quitApplication ask for it too; by then it is too late to show anything.
     if (m_quitting)
         return;
-    if (!m_closingScreen)
-        m_closingScreen = new ClosingScreen(*this);
+    if (!m_closingScreen) {
+        m_closingScreen = new ClosingScreen(m_platform.dialogs, m_platform.urls, m_platform.random);
+        connect(m_closingScreen, &ClosingScreen::quitRequested, this, &Application::quitApplication);
+    }
     m_closingScreen->show();
-}
-
-void Application::showReport(const Reading& reading, QWidget* readingWindow)
-{
-    ReportWindow::showModal(*this, reading, readingWindow);
-}
-
-void Application::showPractice(const Reading& reading, QWidget* readingWindow)
-{
-    PracticeWindow::showModal(*this, reading, readingWindow);
-}
-
-void Application::showAbout(QWidget* parent)
-{
-    AboutDialog about(*this, parent);
-    about.exec();
-}
-
-void Application::openSitePage(SitePage page)
-{
-    ::openSitePage(m_platform, page);
 }
 
 void Application::quitApplication()
 {
     if (m_quitting) {
-        m_platform.endProcess();
+        m_platform.process.endProcess();
         return;
     }
     m_quitting = true;
@@ -133,5 +117,5 @@ void Application::quitApplication()
         if (window)
             window->close();
     }
-    m_platform.endProcess();
+    m_platform.process.endProcess();
 }

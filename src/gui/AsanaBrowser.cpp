@@ -20,7 +20,6 @@
 namespace {
 
 const QColor LightGreen {128, 255, 128};
-const QColor Green {0, 255, 0};
 const QColor White {255, 255, 255};
 
 constexpr int RowGap = 24;
@@ -149,7 +148,7 @@ void AsanaBrowser::buildIntroduction()
     }
     QLabel* instruction
         = Style::label(m_yogaPage, "Label37", QStringLiteral("Click on Asana to know its Procedure and Benefits"),
-            QRect(200, 136, 358, 16), Green, Style::verdana(9.75, true, false, true));
+            QRect(200, 136, 358, 16), Style::green, Style::verdana(9.75, true, false, true));
     instruction->setAlignment(Qt::AlignCenter);
     // The stand-in face is wider than Verdana: widen the line about its centre to the free band between the
     // paragraphs, rather than measure it, which would load the bold italic face before the tab is ever shown.

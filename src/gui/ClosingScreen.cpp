@@ -3,7 +3,6 @@
 #include "core/Platform.h"
 #include "core/SitePages.h"
 #include "core/TrimSpaces.h"
-#include "gui/Application.h"
 #include "gui/style/Controls.h"
 #include "gui/style/LinkLabel.h"
 #include "gui/style/Look.h"
@@ -68,8 +67,10 @@ void fitToWidth(QLabel* label)
 
 } // namespace
 
-ClosingScreen::ClosingScreen(Application& app)
-    : m_app(app)
+ClosingScreen::ClosingScreen(Dialogs& dialogs, UrlOpener& urls, RandomSource& random)
+    : m_dialogs(dialogs)
+    , m_urls(urls)
+    , m_random(random)
 {
     setObjectName(QStringLiteral("frmNagScreen2"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -94,7 +95,7 @@ ClosingScreen::ClosingScreen(Application& app)
     connect(m_visitSite, &QCheckBox::clicked, this, &ClosingScreen::Check1_Click);
 
     m_exitButton = Style::button(this, "cmdClose", QStringLiteral("E&xit"), {400, 184, 83, 25});
-    connect(m_exitButton, &QPushButton::clicked, this, [this] { m_app.quitApplication(); });
+    connect(m_exitButton, &QPushButton::clicked, this, &ClosingScreen::quitRequested);
 
     buildReferralFrame();
     LinkLabel* goToHome = buildDownloadFrame();
@@ -150,15 +151,13 @@ LinkLabel* ClosingScreen::buildDownloadFrame()
     LinkLabel* goToHome = linkLabel(download, "lblGoToHome", QStringLiteral("Click Here To Visit Lorewell Softwares"),
         {5, 283, 239, 14}, Style::yellow, Style::verdana(9, true, true));
     fitToWidth(goToHome);
-    connect(goToHome, &LinkLabel::clicked, this, [this] { m_app.openSitePage(SitePage::LorewellSoftwares); });
+    connect(goToHome, &LinkLabel::clicked, this, [this] { openSitePage(m_urls, SitePage::LorewellSoftwares); });
     return goToHome;
 }
 
 void ClosingScreen::pickSupportMessage()
 {
-    Platform& platform = m_app.platform();
-    platform.seedRandom(quint32(platform.now().toMSecsSinceEpoch()));
-    m_supportMessage->setText(SupportMessages[supportMessageNumber(platform.random())]);
+    m_supportMessage->setText(SupportMessages[supportMessageNumber(m_random.random())]);
 }
 
 QString ClosingScreen::messageText() const
@@ -210,10 +209,10 @@ void ClosingScreen::cmdSubmit_Click()
 {
     const ReferralRecord record = referralRecord();
     if (const std::optional<QString> problem = emailProblem(record)) {
-        m_app.platform().showMessage(*problem, MessageIcon::Critical);
+        m_dialogs.showMessage(*problem, MessageIcon::Critical);
         return;
     }
-    submitReferral(m_app.platform(), record);
+    submitReferral(m_dialogs, m_urls, record);
 }
 
 void ClosingScreen::Check1_Click(bool checked)
@@ -222,7 +221,7 @@ void ClosingScreen::Check1_Click(bool checked)
     if (!checked)
         return;
     m_visitSite->setChecked(false);
-    m_app.openSitePage(SitePage::Home);
+    openSitePage(m_urls, SitePage::Home);
 }
 
 bool ClosingScreen::eventFilter(QObject* watched, QEvent* event)
@@ -232,7 +231,7 @@ bool ClosingScreen::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         if ((box == m_yourEmail || box == m_friendEmail)
             && static_cast<QKeyEvent*>(event)->text() == QLatin1String(" ")) {
-            m_app.platform().showMessage(SpaceInEmailMessage, MessageIcon::Critical);
+            m_dialogs.showMessage(SpaceInEmailMessage, MessageIcon::Critical);
             box->setFocus();
             return true;
         }
@@ -259,5 +258,5 @@ void ClosingScreen::closeEvent(QCloseEvent* event)
 {
     event->accept();
     // However the screen goes, the program goes with it.
-    m_app.quitApplication();
+    emit quitRequested();
 }

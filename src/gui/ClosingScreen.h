@@ -4,26 +4,32 @@
 
 #include <QWidget>
 
-class Application;
+class Dialogs;
 class LinkLabel;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class RandomSource;
+class UrlOpener;
 
 // The closing screen: a last word for the maker's site and a tell-a-friend form. Closing it ends the program.
 class ClosingScreen : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ClosingScreen(Application& app);
+    ClosingScreen(Dialogs& dialogs, UrlOpener& urls, RandomSource& random);
 
     // The hidden message box's text with its lines ended by CR LF, as the form sends it.
     QString messageText() const;
     void setMessageText(const QString& text);
 
     void cmdSubmit_Click();
+
+signals:
+    // Closed, or Exit pressed: the program ends.
+    void quitRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,7 +46,9 @@ private:
     ReferralRecord referralRecord() const;
     void Check1_Click(bool checked);
 
-    Application& m_app;
+    Dialogs& m_dialogs;
+    UrlOpener& m_urls;
+    RandomSource& m_random;
     QLabel* m_title = nullptr;
     QLabel* m_supportMessage = nullptr;
     QCheckBox* m_visitSite = nullptr;

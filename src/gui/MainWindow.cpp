@@ -6,10 +6,9 @@
 #include "core/Reading.h"
 #include "core/ReadingFile.h"
 #include "core/SunSign.h"
-#include "gui/Application.h"
 #include "gui/Menus.h"
 #include "gui/Promotions.h"
-#include "gui/ReadingFileStore.h"
+#include "core/FileStore.h"
 #include "gui/style/Controls.h"
 #include "gui/style/LinkLabel.h"
 #include "gui/style/Look.h"
@@ -32,7 +31,6 @@
 namespace {
 
 const QColor LightPink {255, 182, 193};
-const QColor CautionGreen {0, 255, 0};
 const QSize ClientSize {640, 410};
 
 const QString WelcomeText = QStringLiteral(
@@ -43,7 +41,7 @@ const QString BannerText = QStringLiteral(
     "Talk yoga, stars and wellbeing with friends on the free Lorewell discussion board at lorewell.com");
 
 // While a date is picked the keyboard is in the list that drops down, so a screen reader names that list too. It is
-// named as it opens: asked for any earlier, Qt 6.4 builds all three at start-up, 600 kB of the program's peak.
+// named as it opens: asked for any earlier, Qt 6.4 builds all three at start-up, against the peak memory target.
 class DateList : public QComboBox
 {
 public:
@@ -90,8 +88,9 @@ QStringList numbers(int first, int last)
 
 } // namespace
 
-MainWindow::MainWindow(Application& app)
-    : m_app(app)
+MainWindow::MainWindow(Dialogs& dialogs, UrlOpener& urls)
+    : m_dialogs(dialogs)
+    , m_urls(urls)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(Style::windowCaption);
@@ -161,7 +160,7 @@ void MainWindow::buildPanel(QWidget* central)
     }
 
     auto* caution
-        = Style::label(central, "Label8", HealthCaution, {16, 262, 608, 36}, CautionGreen, Style::verdana(8.25, true));
+        = Style::label(central, "Label8", HealthCaution, {16, 262, 608, 36}, Style::green, Style::verdana(8.25, true));
     caution->setWordWrap(true);
     caution->setAlignment(Qt::AlignCenter);
 
@@ -183,13 +182,13 @@ void MainWindow::buildPanel(QWidget* central)
     m_exitButton = Style::button(bottom, "cmdExit", QStringLiteral("&Exit"), {548, 14, 84, 30});
     connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
 
-    m_promotions = new PromotionStrip(m_app, bottom, {8, 6, 520, 46}, Promotion::CoBrand);
+    m_promotions = new PromotionStrip(m_urls, bottom, {8, 6, 520, 46}, Promotion::CoBrand);
 
     auto* top = new QWidget(central);
     top->setObjectName(QStringLiteral("topStrip"));
     top->setGeometry(0, 0, ClientSize.width(), 41);
     Style::setBackground(top, Qt::white);
-    LinkLabel* banner = siteBanner(m_app, top, BannerText, top->rect());
+    LinkLabel* banner = siteBanner(m_urls, top, BannerText, top->rect());
 
     // The links follow the window's own controls.
     const QWidgetList tabOrder {m_nameBox, m_dayList, m_monthList, m_yearList, m_readingButton, m_openButton,
@@ -207,7 +206,7 @@ void MainWindow::buildMenus()
             {"mnuGetSuitableYogas", "Get Suitable &Yogas For My Zodiac", [this] { cmdNext_Click(); }},
             {"mnuExit", "E&xit", [this] { close(); }},
         });
-    addSiteMenus(menuBar(), this, m_app, "Check for Software &Update");
+    addSiteMenus(menuBar(), this, m_urls, "Check for Software &Update");
 }
 
 void MainWindow::fillDateLists()
@@ -236,7 +235,7 @@ bool MainWindow::inputIsValid()
     const std::optional<InputProblem> problem = inputProblem(inputFields());
     if (!problem)
         return true;
-    m_app.platform().showMessage(problem->message, MessageIcon::Information);
+    m_dialogs.showMessage(problem->message, MessageIcon::Information);
     if (problem->field == InputField::Name)
         m_nameBox->setFocus();
     return false;
@@ -246,19 +245,18 @@ void MainWindow::cmdNext_Click()
 {
     if (!inputIsValid())
         return;
-    m_app.showReading(readingInput(inputFields()));
+    emit readingRequested(readingInput(inputFields()));
 }
 
 void MainWindow::cmdOpen_Click()
 {
-    openReadingFile(m_app.platform().getOpenFileName(readingFileOpenRequest()));
+    openReadingFile(m_dialogs.getOpenFileName(readingFileOpenRequest()));
 }
 
 void MainWindow::openReadingFile(const QString& path)
 {
-    Platform& platform = m_app.platform();
     if (!passesReadingFileEnding(path)) {
-        platform.showMessage(ReadingFileRefusal, MessageIcon::Critical);
+        m_dialogs.showMessage(ReadingFileRefusal, MessageIcon::Critical);
         return;
     }
     if (path.isEmpty())
@@ -268,7 +266,7 @@ void MainWindow::openReadingFile(const QString& path)
     const std::optional<ReadingInput> input
         = readingInputFromFile(head ? decodeReadingFile(head->bytes, head->wholeFile) : QStringList());
     if (!input) {
-        platform.showMessage(ReadingFileRefusal, MessageIcon::Critical);
+        m_dialogs.showMessage(ReadingFileRefusal, MessageIcon::Critical);
         return;
     }
     m_nameBox->setText(input->name);
@@ -299,7 +297,7 @@ bool MainWindow::txtName_KeyPress(QKeyEvent* event)
     for (const QChar typed : text) {
         const NameKey key = filterNameKey(typed);
         if (key.verdict == NameKeyVerdict::Refuse) {
-            m_app.platform().showMessage(RefusedNameKeyMessage, MessageIcon::Information);
+            m_dialogs.showMessage(RefusedNameKeyMessage, MessageIcon::Information);
             handled = true;
         } else if (key.verdict == NameKeyVerdict::Insert) {
             m_nameBox->insert(key.character);
@@ -330,6 +328,6 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    m_app.showClosingScreen();
+    emit closingRequested();
     event->accept();
 }

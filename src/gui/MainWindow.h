@@ -2,8 +2,11 @@
 
 #include <QMainWindow>
 
+#include "core/Reading.h"
+
 struct InputFields;
-class Application;
+class Dialogs;
+class UrlOpener;
 class QAction;
 class QComboBox;
 class QLineEdit;
@@ -15,7 +18,7 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit MainWindow(Application& app);
+    MainWindow(Dialogs& dialogs, UrlOpener& urls);
 
     // The reading action; also run after a saved reading has been put into the inputs.
     void cmdNext_Click();
@@ -23,6 +26,12 @@ public:
     void openReadingFile(const QString& path);
     // Brings one of the two promotion labels to the front from a uniform draw in [0, 1).
     void pickPromotion(double draw);
+
+signals:
+    // A valid input, whose reading is to take the window's place.
+    void readingRequested(const ReadingInput& input);
+    // Closed: the program goes on to its closing screen.
+    void closingRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,7 +49,8 @@ private:
     bool txtName_KeyPress(QKeyEvent* event);
     void cmdOpen_Click();
 
-    Application& m_app;
+    Dialogs& m_dialogs;
+    UrlOpener& m_urls;
     QLineEdit* m_nameBox = nullptr;
     QComboBox* m_dayList = nullptr;
     QComboBox* m_monthList = nullptr;

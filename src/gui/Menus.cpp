@@ -1,7 +1,7 @@
 #include "gui/Menus.h"
 
 #include "core/SitePages.h"
-#include "gui/Application.h"
+#include "gui/AboutDialog.h"
 
 #include <QAction>
 #include <QMenu>
@@ -36,9 +36,9 @@ QMenu* addMenu(QMenu* parent, QWidget* window, const char* name, const char* tex
     return menu;
 }
 
-void addSiteMenus(QMenuBar* bar, QWidget* window, Application& app, const char* updateCaption)
+void addSiteMenus(QMenuBar* bar, QWidget* window, UrlOpener& urls, const char* updateCaption)
 {
-    const auto page = [&app](SitePage key) { return [&app, key] { app.openSitePage(key); }; };
+    const auto page = [&urls](SitePage key) { return [&urls, key] { openSitePage(urls, key); }; };
     addMenu(bar, window, "mnuHelp", "&Help",
         {
             {"mnuOnline", "&Online Help", page(SitePage::OnlineHelp)},
@@ -46,7 +46,7 @@ void addSiteMenus(QMenuBar* bar, QWidget* window, Application& app, const char* 
             {"mnuHelp1", "-", nullptr},
             {"mnuUpdate", updateCaption, page(SitePage::Download)},
             {"mnuHelp2", "-", nullptr},
-            {"mnuAbout", "&About Software", [&app, window] { app.showAbout(window); }},
+            {"mnuAbout", "&About Software", [&urls, window] { AboutDialog(urls, window).exec(); }},
         });
 
     QAction* donate = bar->addAction(QStringLiteral("&Donate"));

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-class Application;
+class UrlOpener;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -20,6 +20,6 @@ QMenu* addMenu(QMenuBar* bar, QWidget* window, const char* name, const char* tex
 // Adds a submenu of the given items to a menu.
 QMenu* addMenu(QMenu* parent, QWidget* window, const char* name, const char* text, const std::vector<MenuItem>& items);
 
-// The Help menu, Donate and the unavailable Make Money Online that the main and reading windows share; only the
-// update item's caption differs between them.
-void addSiteMenus(QMenuBar* bar, QWidget* window, Application& app, const char* updateCaption);
+// The Help menu, with the about box modal over the window, Donate and the unavailable Make Money Online that the
+// main and reading windows share; only the update item's caption differs between them.
+void addSiteMenus(QMenuBar* bar, QWidget* window, UrlOpener& urls, const char* updateCaption);

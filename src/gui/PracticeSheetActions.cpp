@@ -1,10 +1,11 @@
 #include "gui/PracticeSheetActions.h"
 
+#include "core/FileStore.h"
 #include "core/Platform.h"
 #include "core/PracticeSheet.h"
 #include "core/Reading.h"
 #include "gui/PracticeSheetDocument.h"
-#include "gui/ReadingFileStore.h"
+#include "gui/Printing.h"
 
 #include <QBuffer>
 #include <QLocale>
@@ -14,9 +15,9 @@
 
 namespace {
 
-PracticeSheet sheetOf(Platform& platform, const Reading& reading, const QVector<PracticeStep>& plan)
+PracticeSheet sheetOf(Clock& clock, const Reading& reading, const QVector<PracticeStep>& plan)
 {
-    return composePracticeSheet(reading, plan, platform.now().date());
+    return composePracticeSheet(reading, plan, clock.now().date());
 }
 
 // Letter where the locale measures in US units, A4 everywhere else.
@@ -27,17 +28,16 @@ QPageSize localePaperSize()
 
 } // namespace
 
-void printPracticeSheet(Platform& platform, const Reading& reading, const QVector<PracticeStep>& plan)
+void printPracticeSheet(
+    PrintDialog& printDialog, Clock& clock, const Reading& reading, const QVector<PracticeStep>& plan)
 {
-    const PracticeSheet sheet = sheetOf(platform, reading, plan);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(sheet.title);
-    if (!platform.execPrintDialog(printer, false))
-        return;
-    PracticeSheetDocument(sheet, printer).paint();
+    const PracticeSheet sheet = sheetOf(clock, reading, plan);
+    printThroughDialog(
+        printDialog, sheet.title, false, [&sheet](QPrinter& printer) { PracticeSheetDocument(sheet, printer).paint(); });
 }
 
-void savePracticeSheetPdf(Platform& platform, const Reading& reading, const QVector<PracticeStep>& plan)
+void savePracticeSheetPdf(
+    Dialogs& dialogs, FileCommit& commit, Clock& clock, const Reading& reading, const QVector<PracticeStep>& plan)
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Save Sheet as PDF");
@@ -46,14 +46,14 @@ void savePracticeSheetPdf(Platform& platform, const Reading& reading, const QVec
     request.confirmOverwrite = true;
     request.suggestedPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/')
         + practiceSheetFileName(reading);
-    const QString path = platform.getSaveFileName(request);
+    const QString path = dialogs.getSaveFileName(request);
     if (path.isEmpty())
         return;
     // Written whole in memory first, then replacing the file as a reading file does: never half a PDF on disk.
     const std::optional<QString> failure
-        = writeReadingFile(withPdfExtension(path), practiceSheetPdf(sheetOf(platform, reading, plan)));
+        = saveWholeFile(commit, withPdfExtension(path), practiceSheetPdf(sheetOf(clock, reading, plan)));
     if (failure)
-        platform.showMessage(PracticeSheetNotSaved + QChar(13) + *failure, MessageIcon::Warning);
+        dialogs.showMessage(PracticeSheetNotSaved + QChar(13) + *failure, MessageIcon::Warning);
 }
 
 QByteArray practiceSheetPdf(const PracticeSheet& sheet)

@@ -51,13 +51,9 @@ QFont sheetFont(double pointSize, bool bold = false)
     return font;
 }
 
-// Every run names its colour: a dark desktop theme would otherwise print pale text.
-QTextCharFormat textFormat(double pointSize, bool bold, const QColor& colour)
+QTextCharFormat sheetFormat(double pointSize, bool bold, const QColor& colour)
 {
-    QTextCharFormat format;
-    format.setFont(sheetFont(pointSize, bold), QTextCharFormat::FontPropertiesAll);
-    format.setForeground(colour);
-    return format;
+    return Style::textFormat(sheetFont(pointSize, bold), colour);
 }
 
 QTextBlockFormat spaced(double beforeMm, Qt::Alignment alignment = Qt::AlignLeft)
@@ -116,8 +112,8 @@ std::unique_ptr<QTextDocument> headerDocument(const PracticeSheet& sheet, QPaged
 {
     auto document = newDocument(device, width);
     Paragraphs text(QTextCursor(document.get()));
-    const QTextCharFormat dates = textFormat(SubheadPt, false, colour(SheetColours::label));
-    text.add(sheet.title, textFormat(TitlePt, true, colour(SheetColours::title)), spaced(0));
+    const QTextCharFormat dates = sheetFormat(SubheadPt, false, colour(SheetColours::label));
+    text.add(sheet.title, sheetFormat(TitlePt, true, colour(SheetColours::title)), spaced(0));
     text.add(sheet.birthDate, dates, spaced(1.5));
     text.add(sheet.printedDate, dates, spaced(0.5));
     return document;
@@ -136,8 +132,8 @@ std::unique_ptr<QTextDocument> cardDocument(const PracticeCard& card, QPagedPain
     frame.setPadding(px(CardPaddingMm));
     document->rootFrame()->setFrameFormat(frame);
 
-    const QTextCharFormat body = textFormat(BodyPt, false, Ink);
-    const QTextCharFormat label = textFormat(SubheadPt, true, colour(SheetColours::label));
+    const QTextCharFormat body = sheetFormat(BodyPt, false, Ink);
+    const QTextCharFormat label = sheetFormat(SubheadPt, true, colour(SheetColours::label));
 
     // The picture beside the name, the hold and the steps; the benefits and the cautions side by side below.
     QTextTableFormat table;
@@ -159,9 +155,9 @@ std::unique_ptr<QTextDocument> cardDocument(const PracticeCard& card, QPagedPain
     top->cellAt(0, 0).firstCursorPosition().insertImage(picture);
 
     Paragraphs beside(top->cellAt(0, 1).firstCursorPosition());
-    beside.add(card.name, textFormat(NamePt, true, colour(SheetColours::asanaName)), spaced(0));
-    beside.add(card.englishName, textFormat(SubheadPt, false, colour(SheetColours::label)), spaced(0.3));
-    beside.add(card.hold, textFormat(SubheadPt, true, Ink), spaced(1.5));
+    beside.add(card.name, sheetFormat(NamePt, true, colour(SheetColours::asanaName)), spaced(0));
+    beside.add(card.englishName, sheetFormat(SubheadPt, false, colour(SheetColours::label)), spaced(0.3));
+    beside.add(card.hold, sheetFormat(SubheadPt, true, Ink), spaced(1.5));
     beside.add(QStringLiteral("Procedure"), label, spaced(2));
     for (const QString& step : card.steps)
         beside.add(step, body, hanging(0.8));
@@ -186,7 +182,7 @@ std::unique_ptr<QTextDocument> cardDocument(const PracticeCard& card, QPagedPain
     warning.setLeftMargin(px(ColumnGapMm));
     Paragraphs cautions(bottom->cellAt(0, 1).firstCursorPosition().insertFrame(warning)->firstCursorPosition());
     cautions.add(
-        QStringLiteral("Contra-indications"), textFormat(SubheadPt, true, colour(SheetColours::asanaName)), spaced(0));
+        QStringLiteral("Contra-indications"), sheetFormat(SubheadPt, true, colour(SheetColours::asanaName)), spaced(0));
     cautions.add(card.contraIndication, body, spaced(0.8));
 
     // A document keeps an empty block around each table and frame; hair-thin ones leave no gaps there.
@@ -204,7 +200,7 @@ std::unique_ptr<QTextDocument> cautionDocument(const PracticeSheet& sheet, QPage
 {
     auto document = newDocument(device, width);
     Paragraphs(QTextCursor(document.get()))
-        .add(sheet.caution, textFormat(BodyPt, true, colour(SheetColours::title)), spaced(0, Qt::AlignCenter));
+        .add(sheet.caution, sheetFormat(BodyPt, true, colour(SheetColours::title)), spaced(0, Qt::AlignCenter));
     return document;
 }
 

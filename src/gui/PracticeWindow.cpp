@@ -3,7 +3,6 @@
 #include "core/AsanaCatalogue.h"
 #include "core/Platform.h"
 #include "core/PracticeWords.h"
-#include "gui/Application.h"
 #include "gui/PracticeSheetActions.h"
 #include "gui/practice/CueChoices.h"
 #include "gui/practice/DonePage.h"
@@ -33,9 +32,9 @@ constexpr int SpeechWatchMs = 250;
 
 } // namespace
 
-PracticeWindow* PracticeWindow::showModal(Application& app, const Reading& reading, QWidget* readingWindow)
+PracticeWindow* PracticeWindow::showModal(const Seams& seams, const Reading& reading, QWidget* readingWindow)
 {
-    auto* window = new PracticeWindow(app, reading, readingWindow);
+    auto* window = new PracticeWindow(seams, reading, readingWindow);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
@@ -43,11 +42,11 @@ PracticeWindow* PracticeWindow::showModal(Application& app, const Reading& readi
     return window;
 }
 
-PracticeWindow::PracticeWindow(Application& app, const Reading& reading, QWidget* readingWindow)
+PracticeWindow::PracticeWindow(const Seams& seams, const Reading& reading, QWidget* readingWindow)
     : QWidget(readingWindow, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_app(app)
+    , m_seams(seams)
     , m_reading(reading)
-    , m_settings(loadPracticeSettings(app.platform(), app.applicationName()))
+    , m_settings(loadPracticeSettings(seams.settings, seams.applicationName))
 {
     setObjectName(QStringLiteral("frmPractice"));
     setWindowTitle(Style::windowCaption);
@@ -58,6 +57,7 @@ PracticeWindow::PracticeWindow(Application& app, const Reading& reading, QWidget
     m_posePage = new PosePage(this);
     m_donePage = new DonePage(this);
     m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("practicePages"));
     for (QWidget* page :
         {static_cast<QWidget*>(m_planPage), static_cast<QWidget*>(m_posePage), static_cast<QWidget*>(m_donePage)})
         m_pages->addWidget(page);
@@ -102,7 +102,7 @@ void PracticeWindow::cmdStart_Click()
 {
     keepPlanChoices();
     m_session = std::make_unique<PracticeSession>(m_planPage->plan(), m_planPage->choices()->leadInSeconds());
-    m_session->start(m_app.platform().monotonicMs());
+    m_session->start(m_seams.clock.monotonicMs());
     m_pages->setCurrentWidget(m_posePage);
     m_posePage->focusPause();
     follow();
@@ -112,13 +112,13 @@ void PracticeWindow::cmdPrintSheet_Click()
 {
     // The sheet follows the plan as it stands on the page, started or not.
     keepPlanChoices();
-    printPracticeSheet(m_app.platform(), m_reading, m_planPage->plan());
+    printPracticeSheet(m_seams.printDialog, m_seams.clock, m_reading, m_planPage->plan());
 }
 
 void PracticeWindow::cmdSaveSheet_Click()
 {
     keepPlanChoices();
-    savePracticeSheetPdf(m_app.platform(), m_reading, m_planPage->plan());
+    savePracticeSheetPdf(m_seams.dialogs, m_seams.commit, m_seams.clock, m_reading, m_planPage->plan());
 }
 
 void PracticeWindow::cmdClose_Click()
@@ -129,13 +129,13 @@ void PracticeWindow::cmdClose_Click()
 void PracticeWindow::cmdCautions_Click(int asanaNumber)
 {
     const Asana& shown = asana(asanaNumber);
-    m_app.platform().showMessage(
+    m_seams.dialogs.showMessage(
         shown.displayName + QStringLiteral(": ") + shown.contraIndication, MessageIcon::Information);
 }
 
 void PracticeWindow::cmdPause_Click()
 {
-    const qint64 now = m_app.platform().monotonicMs();
+    const qint64 now = m_seams.clock.monotonicMs();
     if (m_session->isPaused())
         m_session->resume(now);
     else
@@ -145,13 +145,13 @@ void PracticeWindow::cmdPause_Click()
 
 void PracticeWindow::cmdPrevious_Click()
 {
-    m_session->previous(m_app.platform().monotonicMs());
+    m_session->previous(m_seams.clock.monotonicMs());
     follow();
 }
 
 void PracticeWindow::cmdNext_Click()
 {
-    m_session->next(m_app.platform().monotonicMs());
+    m_session->next(m_seams.clock.monotonicMs());
     follow();
 }
 
@@ -159,7 +159,7 @@ void PracticeWindow::cmdStop_Click()
 {
     if (!confirmStop())
         return;
-    m_session->stop(m_app.platform().monotonicMs());
+    m_session->stop(m_seams.clock.monotonicMs());
     follow();
 }
 
@@ -173,15 +173,14 @@ void PracticeWindow::escape()
 
 bool PracticeWindow::confirmStop()
 {
-    Platform& platform = m_app.platform();
     const bool wasPaused = m_session->isPaused();
-    m_session->pause(platform.monotonicMs());
+    m_session->pause(m_seams.clock.monotonicMs());
     follow();
-    const bool stop = platform.askQuestion(QStringLiteral("Stop the practice?"), QStringLiteral("Stop"),
+    const bool stop = m_seams.dialogs.askQuestion(QStringLiteral("Stop the practice?"), QStringLiteral("Stop"),
                           QStringLiteral("Keep Practising"))
         == MessageAnswer::Yes;
     if (!stop && !wasPaused) {
-        m_session->resume(platform.monotonicMs());
+        m_session->resume(m_seams.clock.monotonicMs());
         follow();
     }
     return stop;
@@ -190,7 +189,7 @@ bool PracticeWindow::confirmStop()
 void PracticeWindow::cmdCaution_Click()
 {
     // The clock waits while the person reads, and stays paused after: they resume when they are back on the mat.
-    m_session->pause(m_app.platform().monotonicMs());
+    m_session->pause(m_seams.clock.monotonicMs());
     follow();
     cmdCautions_Click(m_session->plan()[m_session->pose()].asana);
 }
@@ -202,7 +201,7 @@ void PracticeWindow::cmdFullScreen_Click()
 
 void PracticeWindow::cmdResume_Click()
 {
-    m_session->resume(m_app.platform().monotonicMs());
+    m_session->resume(m_seams.clock.monotonicMs());
     m_pages->setCurrentWidget(m_posePage);
     m_posePage->focusPause();
     follow();
@@ -217,16 +216,16 @@ void PracticeWindow::cmdAgain_Click()
 
 void PracticeWindow::cmdTestSound_Click()
 {
-    Platform& platform = m_app.platform();
+    SpeechAndScreen& speech = m_seams.speech;
     if (m_planPage->choices()->playsTones())
-        platform.playTone(Tone::Begin);
-    if (m_planPage->choices()->speaks() && platform.speech().state == SpeechState::Ready)
-        platform.say(QStringLiteral("This is how the cues will sound."));
+        speech.playTone(Tone::Begin);
+    if (m_planPage->choices()->speaks() && speech.speech().state == SpeechState::Ready)
+        speech.say(QStringLiteral("This is how the cues will sound."));
 }
 
 void PracticeWindow::showSpeech()
 {
-    const SpeechStatus speech = m_app.platform().speech();
+    const SpeechStatus speech = m_seams.speech.speech();
     m_planPage->choices()->showSpeech(speech);
     if (speech.state == SpeechState::Starting)
         m_speechWatch.start();
@@ -241,8 +240,7 @@ void PracticeWindow::tick()
 
 void PracticeWindow::follow()
 {
-    Platform& platform = m_app.platform();
-    soundCues(platform, m_session->update(platform.monotonicMs()), *m_session, m_planPage->choices()->speaks(),
+    soundCues(m_seams.speech, m_session->update(m_seams.clock.monotonicMs()), *m_session, m_planPage->choices()->speaks(),
         m_planPage->choices()->playsTones());
     showHeldUp();
     if (m_session->isRunning())
@@ -260,7 +258,7 @@ void PracticeWindow::follow()
 
 void PracticeWindow::showHeldUp()
 {
-    const qint64 sleptNow = m_app.platform().sleptMs();
+    const qint64 sleptNow = m_seams.clock.sleptMs();
     const qint64 slept = sleptNow - std::exchange(m_sleptMs, sleptNow);
     const qint64 heldUp = m_session->heldUpMs();
     if (heldUp == m_heldUpShown)
@@ -281,13 +279,13 @@ void PracticeWindow::keepScreenOn(bool on)
     if (on == m_screenKeptOn)
         return;
     m_screenKeptOn = on;
-    m_app.platform().keepScreenOn(on);
+    m_seams.speech.keepScreenOn(on);
 }
 
 void PracticeWindow::keepPlanChoices()
 {
     m_planPage->keepChoices(m_settings);
-    savePracticeSettings(m_app.platform(), m_app.applicationName(), m_settings);
+    savePracticeSettings(m_seams.settings, m_seams.applicationName, m_settings);
 }
 
 void PracticeWindow::closeEvent(QCloseEvent* event)

@@ -9,8 +9,13 @@
 
 #include <memory>
 
-class Application;
+class Clock;
+class Dialogs;
 class DonePage;
+class FileCommit;
+class PrintDialog;
+class SettingsStore;
+class SpeechAndScreen;
 class PlanPage;
 class PosePage;
 class QStackedWidget;
@@ -21,14 +26,23 @@ class PracticeWindow : public QWidget
 {
     Q_OBJECT
 public:
+    // What a practice reaches outside the program through; its settings are kept under applicationName.
+    struct Seams
+    {
+        Dialogs& dialogs;
+        FileCommit& commit;
+        PrintDialog& printDialog;
+        Clock& clock;
+        SettingsStore& settings;
+        SpeechAndScreen& speech;
+        QString applicationName;
+    };
+
     // Opens the practice of the reading's sign over the reading window, modal, destroyed when closed.
-    static PracticeWindow* showModal(Application& app, const Reading& reading, QWidget* readingWindow);
+    static PracticeWindow* showModal(const Seams& seams, const Reading& reading, QWidget* readingWindow);
 
-    PracticeWindow(Application& app, const Reading& reading, QWidget* readingWindow);
+    PracticeWindow(const Seams& seams, const Reading& reading, QWidget* readingWindow);
     ~PracticeWindow() override;
-
-    // The plan, pose and done pages, in that order.
-    QStackedWidget* pages() const { return m_pages; }
 
     void cmdStart_Click();
     void cmdClose_Click();
@@ -65,7 +79,7 @@ private:
     void keepScreenOn(bool on);
     void keepPlanChoices();
 
-    Application& m_app;
+    Seams m_seams;
     Reading m_reading;
     PracticeSettings m_settings;
     std::unique_ptr<PracticeSession> m_session;

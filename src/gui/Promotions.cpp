@@ -1,11 +1,10 @@
 #include "gui/Promotions.h"
 
 #include "core/SitePages.h"
-#include "gui/Application.h"
 #include "gui/style/LinkLabel.h"
 #include "gui/style/Look.h"
 
-PromotionStrip::PromotionStrip(Application& app, QWidget* strip, const QRect& place, Promotion front)
+PromotionStrip::PromotionStrip(UrlOpener& urls, QWidget* strip, const QRect& place, Promotion front)
     : QObject(strip)
 {
     const QFont font = Style::verdana(8.25, true, true);
@@ -15,8 +14,8 @@ PromotionStrip::PromotionStrip(Application& app, QWidget* strip, const QRect& pl
         promotion->setWordWrap(true);
         Style::setBackground(promotion, Qt::white);
     }
-    connect(m_fullBrand, &LinkLabel::clicked, this, [&app] { app.openSitePage(SitePage::FullyBranded); });
-    connect(m_coBrand, &LinkLabel::clicked, this, [&app] { app.openSitePage(SitePage::CoBrand); });
+    connect(m_fullBrand, &LinkLabel::clicked, this, [&urls] { openSitePage(urls, SitePage::FullyBranded); });
+    connect(m_coBrand, &LinkLabel::clicked, this, [&urls] { openSitePage(urls, SitePage::CoBrand); });
     bringToFront(front);
 }
 
@@ -26,10 +25,10 @@ void PromotionStrip::bringToFront(Promotion front)
     bringLinkToFront(link(front), link(behind));
 }
 
-LinkLabel* siteBanner(Application& app, QWidget* topStrip, const QString& text, const QRect& place)
+LinkLabel* siteBanner(UrlOpener& urls, QWidget* topStrip, const QString& text, const QRect& place)
 {
     LinkLabel* banner = linkLabel(topStrip, "Label61", text, place, Style::brown, Style::verdana(8.25, true, true));
     banner->setAlignment(Qt::AlignCenter);
-    QObject::connect(banner, &LinkLabel::clicked, topStrip, [&app] { app.openSitePage(SitePage::Home); });
+    QObject::connect(banner, &LinkLabel::clicked, topStrip, [&urls] { openSitePage(urls, SitePage::Home); });
     return banner;
 }

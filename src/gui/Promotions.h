@@ -3,10 +3,10 @@
 #include <QObject>
 #include <QString>
 
-class Application;
 class LinkLabel;
 class QRect;
 class QWidget;
+class UrlOpener;
 
 // The two promotion lines that the main, reading and report windows show in their bottom strips.
 inline const QString FullBrandCaption = QStringLiteral(
@@ -23,7 +23,7 @@ enum class Promotion { FullBrand, CoBrand };
 class PromotionStrip : public QObject
 {
 public:
-    PromotionStrip(Application& app, QWidget* strip, const QRect& place, Promotion front);
+    PromotionStrip(UrlOpener& urls, QWidget* strip, const QRect& place, Promotion front);
 
     void bringToFront(Promotion front);
     LinkLabel* link(Promotion promotion) const { return promotion == Promotion::FullBrand ? m_fullBrand : m_coBrand; }
@@ -34,4 +34,4 @@ private:
 };
 
 // The maker's banner Label61 across a window's top strip: the text as a link to the site's home page.
-LinkLabel* siteBanner(Application& app, QWidget* topStrip, const QString& text, const QRect& place);
+LinkLabel* siteBanner(UrlOpener& urls, QWidget* topStrip, const QString& text, const QRect& place);

@@ -16,6 +16,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
@@ -176,6 +177,13 @@ QString QtPlatform::getSaveFileName(const FileDialogRequest& request)
     return dialog.selectedFiles().constFirst();
 }
 
+std::optional<QString> QtPlatform::commit(QSaveFile& file)
+{
+    if (file.commit())
+        return std::nullopt;
+    return file.errorString();
+}
+
 bool QtPlatform::execPrintDialog(QPrinter& printer, bool selectionPreset)
 {
     QPrintDialog dialog(&printer, dialogParent());
@@ -307,7 +315,7 @@ bool QtPlatform::anotherInstanceRunning()
 
     // The kernel holds the lock while the file stays open and drops it when the process ends, however it ends, so an
     // instance that has died never blocks. Kept for the start-up target: QLockFile writes and flushes its details to
-    // disk at every start, up to 13 ms more where the folder is on disk, and 1 to 2 % more start-up CPU.
+    // disk at every start.
     for (const QString& path : std::as_const(paths)) {
         m_instanceLock = std::make_unique<QFile>(path);
         // flock needs no write access, so a lock file left by a start as another user (with sudo -E, say) still

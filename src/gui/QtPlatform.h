@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Platform.h"
+#include "gui/Printing.h"
 
 #include <QObject>
 #include <QRandomGenerator>
@@ -13,7 +14,17 @@ class QFile;
 // A dialog filter in "description|pattern" pairs (as the program's requests give them) in Qt's own form.
 QString qtNameFilter(const QString& filter);
 
-class QtPlatform : public Platform
+// Every seam as a desktop answers it.
+class QtPlatform
+    : public Dialogs
+    , public FileCommit
+    , public UrlOpener
+    , public SettingsStore
+    , public Clock
+    , public RandomSource
+    , public SpeechAndScreen
+    , public ProcessControl
+    , public PrintDialog
 {
 public:
     // The single-instance lock lives at instanceLockPath, or in the user's runtime folder when it is empty; where
@@ -25,6 +36,7 @@ public:
     MessageAnswer askQuestion(const QString& text, const QString& yesCaption, const QString& noCaption) override;
     QString getOpenFileName(const FileDialogRequest& request) override;
     QString getSaveFileName(const FileDialogRequest& request) override;
+    std::optional<QString> commit(QSaveFile& file) override;
     bool execPrintDialog(QPrinter& printer, bool selectionPreset) override;
     void openUrl(const QString& url) override;
     QString readSetting(const QString& application, const QString& section, const QString& key) override;

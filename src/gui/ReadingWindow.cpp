@@ -3,7 +3,6 @@
 #include "core/Platform.h"
 #include "core/PracticeSettings.h"
 #include "core/SitePages.h"
-#include "gui/Application.h"
 #include "gui/AsanaBrowser.h"
 #include "gui/BirthTimeDialog.h"
 #include "gui/Menus.h"
@@ -234,8 +233,15 @@ void addFieldUnder(QVector<ReadingField>& fields, QWidget* parent, const QLabel*
 
 } // namespace
 
-ReadingWindow::ReadingWindow(Application& app)
-    : m_app(app)
+ReadingWindow::ReadingWindow(Dialogs& dialogs, FileCommit& commit, UrlOpener& urls, PrintDialog& printDialog,
+    Clock& clock, SettingsStore& settings, const QString& applicationName)
+    : m_dialogs(dialogs)
+    , m_commit(commit)
+    , m_urls(urls)
+    , m_printDialog(printDialog)
+    , m_clock(clock)
+    , m_settings(settings)
+    , m_applicationName(applicationName)
 {
     setObjectName(QStringLiteral("frmDisplay"));
     setWindowTitle(Style::windowCaption);
@@ -268,7 +274,7 @@ ReadingWindow::ReadingWindow(Application& app)
     buildYogaTab();
 
     buildBanner(central);
-    new PromotionStrip(m_app, bottomStrip, {8, 8, 503, 38}, Promotion::FullBrand);
+    new PromotionStrip(m_urls, bottomStrip, {8, 8, 503, 38}, Promotion::FullBrand);
     buildMenus();
     Style::fixWindowSize(this, ClientSize + QSize(0, menuBar()->sizeHint().height()));
 
@@ -283,7 +289,7 @@ void ReadingWindow::buildBanner(QWidget* central)
     top->setObjectName(QStringLiteral("topStrip"));
     top->setGeometry(0, 0, 769, 41);
     Style::setBackground(top, Qt::white);
-    siteBanner(m_app, top, BannerText, {0, 0, 769, 36});
+    siteBanner(m_urls, top, BannerText, {0, 0, 769, 36});
     // The tab strip overlaps the banner's lower edge, as it always has.
     m_tabs->raise();
 }
@@ -295,7 +301,7 @@ void ReadingWindow::buildCharacteristicsTab(QWidget* frame)
     // The Lucky Color heading: looks like the other headings, but Tab still reaches it.
     for (LinkLabel* link : addRows(m_fields, frame, std::begin(CharacteristicsRows), std::end(CharacteristicsRows))) {
         link->setHandPointer(false);
-        connect(link, &LinkLabel::clicked, this, [this] { m_app.openSitePage(SitePage::CoBrand); });
+        connect(link, &LinkLabel::clicked, this, [this] { openSitePage(m_urls, SitePage::CoBrand); });
     }
 
     m_signName = static_cast<QLabel*>(m_fields[signField].control);
@@ -409,7 +415,7 @@ void ReadingWindow::buildMenus()
             {"mnuFileBack", "&Back To Main Page", [this] { cmdBack_Click(); }},
             {"mnuExit", "E&xit", [this] { cmdExit_Click(); }},
         });
-    addSiteMenus(menuBar(), this, m_app, "&Check for Software Update");
+    addSiteMenus(menuBar(), this, m_urls, "&Check for Software Update");
     buildPracticeMenu();
 }
 
@@ -515,23 +521,23 @@ void ReadingWindow::showSunNotice()
 
 void ReadingWindow::cmdPrint_Click()
 {
-    m_app.showReport(m_reading, this);
+    emit reportRequested();
 }
 
 QVector<PracticeStep> ReadingWindow::rememberedPlan() const
 {
     return practicePlan(
-        m_reading.sign, m_reading.asanas, loadPracticeSettings(m_app.platform(), m_app.applicationName()));
+        m_reading.sign, m_reading.asanas, loadPracticeSettings(m_settings, m_applicationName));
 }
 
 void ReadingWindow::mnuPrintSheet_Click()
 {
-    printPracticeSheet(m_app.platform(), m_reading, rememberedPlan());
+    printPracticeSheet(m_printDialog, m_clock, m_reading, rememberedPlan());
 }
 
 void ReadingWindow::mnuSaveSheetPdf_Click()
 {
-    savePracticeSheetPdf(m_app.platform(), m_reading, rememberedPlan());
+    savePracticeSheetPdf(m_dialogs, m_commit, m_clock, m_reading, rememberedPlan());
 }
 
 void ReadingWindow::cmdBack_Click()
@@ -548,7 +554,7 @@ void ReadingWindow::cmdExit_Click()
 
 void ReadingWindow::cmdPractice_Click()
 {
-    m_app.showPractice(m_reading, this);
+    emit practiceRequested();
 }
 
 void ReadingWindow::cmdReadAsSun_Click()
@@ -563,7 +569,7 @@ void ReadingWindow::cmdReadAsTable_Click()
 
 void ReadingWindow::cmdBirthTime_Click()
 {
-    BirthTimeDialog* dialog = BirthTimeDialog::showModal(m_reading, zoneOf(m_app.platform().timeZoneId()), this);
+    BirthTimeDialog* dialog = BirthTimeDialog::showModal(m_reading, zoneOf(m_clock.timeZoneId()), this);
     connect(dialog, &BirthTimeDialog::signChosen, this, &ReadingWindow::readAs);
 }
 
@@ -583,8 +589,8 @@ void ReadingWindow::closeEvent(QCloseEvent* event)
 {
     emit closed();
     if (m_backToMainWindow)
-        m_app.showMainWindow();
+        emit mainWindowRequested();
     else
-        m_app.showClosingScreen();
+        emit closingRequested();
     event->accept();
 }

@@ -7,8 +7,13 @@
 #include <QMainWindow>
 #include <QVector>
 
-class Application;
 class AsanaBrowser;
+class Clock;
+class Dialogs;
+class FileCommit;
+class PrintDialog;
+class SettingsStore;
+class UrlOpener;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -25,7 +30,9 @@ class ReadingWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit ReadingWindow(Application& app);
+    // The practice settings are read under applicationName, for the sheet to follow the plan as last shaped.
+    ReadingWindow(Dialogs& dialogs, FileCommit& commit, UrlOpener& urls, PrintDialog& printDialog, Clock& clock,
+        SettingsStore& settings, const QString& applicationName);
 
     // Fills every field from the reading and shows the window, modeless and centred, with what the Sun says of the
     // birthday where it disagrees with the date table.
@@ -45,6 +52,14 @@ public:
 signals:
     // The window has been closed and is about to be destroyed.
     void closed();
+    // Closed by Back: the main window comes back.
+    void mainWindowRequested();
+    // Closed otherwise: the program goes on to its closing screen.
+    void closingRequested();
+    // The report of the reading on view, modal over this window.
+    void reportRequested();
+    // The guided practice of the reading on view, modal over this window.
+    void practiceRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -77,7 +92,13 @@ private:
     QPushButton* m_readAsTable = nullptr;
     QPushButton* m_birthTime = nullptr;
 
-    Application& m_app;
+    Dialogs& m_dialogs;
+    FileCommit& m_commit;
+    UrlOpener& m_urls;
+    PrintDialog& m_printDialog;
+    Clock& m_clock;
+    SettingsStore& m_settings;
+    QString m_applicationName;
     Reading m_reading;
     QVector<ReadingField> m_fields;
     QLabel* m_signPicture = nullptr;

@@ -10,53 +10,24 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-ReportLinks::ReportLinks(Platform& platform)
-    : m_platform(platform)
-{ }
-
-ReportLinks::~ReportLinks()
+ReportLinks::ReportLinks(UrlOpener& urls, QTextEdit* box)
+    : QObject(box)
+    , m_urls(urls)
+    , m_box(box)
+    , m_viewport(box->viewport())
 {
-    detach();
-}
-
-QTextEdit* ReportLinks::box() const
-{
-    return m_box;
-}
-
-void ReportLinks::attach(QTextEdit* box)
-{
-    detach();
-    if (!box)
-        return;
-    m_box = box;
-    m_watched = box->viewport();
-    m_watched->installEventFilter(this);
+    setObjectName(QStringLiteral("reportLinks"));
+    m_viewport->installEventFilter(this);
     box->installEventFilter(this);
-    m_detection = connect(box->document(), &QTextDocument::contentsChange, this,
+    connect(box->document(), &QTextDocument::contentsChange, this,
         [this](int from, int, int added) { markAddresses(from, added); });
     markAddresses(0, box->document()->characterCount());
-    m_attached = true;
-}
-
-void ReportLinks::detach()
-{
-    if (!m_attached)
-        return;
-    disconnect(m_detection);
-    if (m_watched)
-        m_watched->removeEventFilter(this);
-    if (m_box)
-        m_box->removeEventFilter(this);
-    m_watched = nullptr;
-    m_box = nullptr;
-    m_attached = false;
 }
 
 void ReportLinks::markAddresses(int from, int length)
 {
     // Marking changes formats, which reports a change of its own.
-    if (m_marking || !m_box)
+    if (m_marking)
         return;
     m_marking = true;
     QTextDocument* document = m_box->document();
@@ -82,16 +53,16 @@ void ReportLinks::markAddresses(int from, int length)
 bool ReportLinks::eventFilter(QObject* watched, QEvent* event)
 {
     // Only a left-button press opens; the event always goes on to the box as well.
-    if (watched == m_watched && m_box && event->type() == QEvent::MouseButtonPress) {
+    if (watched == m_viewport && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton) {
             const QString address = m_box->anchorAt(press->position().toPoint());
             if (isWebAddress(address))
-                m_platform.openUrl(address);
+                m_urls.openUrl(address);
         }
     }
     // Tab selects a link in the box, and Enter opens it as the press of a mouse would.
-    if (watched == m_box && m_box && event->type() == QEvent::KeyPress) {
+    if (watched == m_box && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const QTextCursor selection = m_box->textCursor();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && selection.hasSelection()) {
@@ -99,7 +70,7 @@ bool ReportLinks::eventFilter(QObject* watched, QEvent* event)
             first.setPosition(selection.selectionStart() + 1);
             const QString address = first.charFormat().anchorHref();
             if (selection.selectedText() == address && isWebAddress(address))
-                m_platform.openUrl(address);
+                m_urls.openUrl(address);
         }
     }
     return QObject::eventFilter(watched, event);

@@ -1,27 +1,17 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
-class Platform;
 class QTextEdit;
+class UrlOpener;
 
-// The one hook that turns web addresses in the report box into links a left-button press, or Enter on the link
-// that Tab selected, opens.
+// Turns web addresses in the report box into links a left-button press, or Enter on the link that Tab selected,
+// opens. It lives with the box: every address is marked, now and as text arrives, for as long as the box is there.
 class ReportLinks : public QObject
 {
     Q_OBJECT
 public:
-    explicit ReportLinks(Platform& platform);
-    ~ReportLinks() override;
-
-    // Starts watching the box: marks every web address in it, now and as text arrives.
-    void attach(QTextEdit* box);
-    // Stops watching and forgets the box; harmless when nothing is attached.
-    void detach();
-
-    bool isAttached() const { return m_attached; }
-    QTextEdit* box() const;
+    ReportLinks(UrlOpener& urls, QTextEdit* box);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,10 +19,8 @@ protected:
 private:
     void markAddresses(int from, int length);
 
-    Platform& m_platform;
-    QPointer<QTextEdit> m_box;
-    QPointer<QObject> m_watched;
-    QMetaObject::Connection m_detection;
-    bool m_attached = false;
+    UrlOpener& m_urls;
+    QTextEdit* m_box;
+    QObject* m_viewport;
     bool m_marking = false;
 };

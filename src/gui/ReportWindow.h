@@ -4,10 +4,13 @@
 
 #include <QWidget>
 
-class Application;
+class Dialogs;
+class FileCommit;
 class LinkLabel;
+class PrintDialog;
 class QPushButton;
 class QTextBrowser;
+class UrlOpener;
 
 // The report window: the reading as one formatted document, to save as a reading file or to print.
 class ReportWindow : public QWidget
@@ -15,23 +18,23 @@ class ReportWindow : public QWidget
     Q_OBJECT
 public:
     // Opens the report of the reading over the window that shows it, modal, destroyed when closed.
-    static ReportWindow* showModal(Application& app, const Reading& reading, QWidget* readingWindow);
+    static ReportWindow* showModal(Dialogs& dialogs, FileCommit& commit, UrlOpener& urls, PrintDialog& printDialog,
+        const Reading& reading, QWidget* readingWindow);
 
-    ReportWindow(Application& app, const Reading& reading, QWidget* readingWindow);
-    ~ReportWindow() override;
+    ReportWindow(Dialogs& dialogs, FileCommit& commit, UrlOpener& urls, PrintDialog& printDialog,
+        const Reading& reading, QWidget* readingWindow);
 
     void cmdSave_Click();
     void cmdPrint_Click();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void buildControls();
     void showReport();
-    void detachLinks();
 
-    Application& m_app;
+    Dialogs& m_dialogs;
+    FileCommit& m_commit;
+    UrlOpener& m_urls;
+    PrintDialog& m_printDialog;
     Reading m_reading;
     QTextBrowser* m_reportView = nullptr;
     QPushButton* m_saveButton = nullptr;

@@ -47,7 +47,7 @@ void TestUpdateReminder::asksOnlyAfterTwoWeeks()
     const QString stored = ScrambleText(reminderDateText(last));
     platform.settings.insert(reminderSettingPath(), stored);
 
-    remindAboutUpdate(platform, App);
+    remindAboutUpdate(platform, platform, platform, platform.now(), App);
 
     if (asks) {
         QCOMPARE(platform.messages.size(), 1);
@@ -76,7 +76,7 @@ void TestUpdateReminder::firstStartRecordsTheDateSilently()
     FakePlatform platform;
     if (!stored.isNull())
         platform.settings.insert(reminderSettingPath(), stored);
-    remindAboutUpdate(platform, App);
+    remindAboutUpdate(platform, platform, platform, platform.now(), App);
     QVERIFY(platform.messages.isEmpty());
     const QString now = platform.settings.value(reminderSettingPath());
     QCOMPARE(UnscrambleText(now), reminderDateText(platform.now()));
@@ -99,7 +99,7 @@ void TestUpdateReminder::storesBeforeOpeningTheDownloadPage()
     platform.settings.insert(reminderSettingPath(), ScrambleText(reminderDateText(platform.now().addDays(-30))));
     platform.queueAnswer(MessageAnswer::Yes);
 
-    remindAboutUpdate(platform, App);
+    remindAboutUpdate(platform, platform, platform, platform.now(), App);
 
     QCOMPARE(platform.openedUrls, QStringList {DownloadPage});
     QVERIFY(platform.storedFirst);

@@ -29,7 +29,7 @@ void TestAbout::linksLeaveItOpenKeysCloseIt()
 {
     QFETCH(int, key);
     TestApp t;
-    AboutDialog about(*t.app, nullptr);
+    AboutDialog about(t.platform, nullptr);
     about.show();
     QCOMPARE(about.focusWidget(), child<QPushButton>(&about, "cmdOK"));
     QCOMPARE(child<QLabel>(&about, "lblHomePage")->text(), "Click here to visit " + SiteRoot);

@@ -45,7 +45,7 @@ struct Windows
             return t.app->closingScreen();
         }
         if (which == QLatin1String("about")) {
-            about = std::make_unique<AboutDialog>(*t.app, nullptr);
+            about = std::make_unique<AboutDialog>(t.platform, nullptr);
             about->show();
             return about.get();
         }

@@ -266,7 +266,7 @@ void TestClosingScreen::everyWayOfClosingEndsTheProgram()
     QVERIFY(t.platform.processEndCount > 0);
     // Quitting without it never builds it just to close it.
     QCOMPARE(t.app->closingScreen() != nullptr, way != "quit");
-    QCOMPARE(t.platform.seeds.size(), way == "quit" ? 1 : 2); // start-up, and the screen's one build
+    QCOMPARE(t.platform.seeds.size(), 1); // once for the whole run
     flushDeferredDeletes();
     QVERIFY(!main && !screen);
 }

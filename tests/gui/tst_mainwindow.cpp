@@ -386,7 +386,7 @@ void TestMainWindow::secondInstanceEndsAtOnce()
 void TestMainWindow::asksAboutUpdatesBeforeTheWindowShows()
 {
     // Notes whether the main window was already on view when the question came.
-    struct WatchingPlatform : FakePlatform
+    struct WatchingPlatform : FakeGuiPlatform
     {
         bool mainVisibleWhenAsked = false;
         MessageAnswer showMessage(const QString& text, MessageIcon icon, MessageButtons buttons) override

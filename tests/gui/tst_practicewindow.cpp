@@ -50,7 +50,7 @@ struct Practice
     }
 
     QString text(const char* label) const { return child<QLabel>(window, label)->text(); }
-    int page() const { return window->pages()->currentIndex(); }
+    int page() const { return child<QStackedWidget>(window, "practicePages")->currentIndex(); }
     // The clock moves on, and the window's timer fires at every tick on the way.
     void wait(qint64 ms)
     {

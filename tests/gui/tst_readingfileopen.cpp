@@ -4,7 +4,7 @@
 #include "core/Scramble.h"
 #include "gui/ClosingScreen.h"
 #include "gui/MainWindow.h"
-#include "gui/ReadingFileStore.h"
+#include "core/FileStore.h"
 #include "gui/ReadingWindow.h"
 #include "gui/ReportWindow.h"
 

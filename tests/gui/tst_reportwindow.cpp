@@ -4,9 +4,8 @@
 #include "core/ReportComposer.h"
 #include "core/SitePages.h"
 #include "gui/MainWindow.h"
-#include "gui/ReadingFileStore.h"
+#include "core/FileStore.h"
 #include "gui/ReadingWindow.h"
-#include "gui/ReportLinks.h"
 #include "gui/ReportWindow.h"
 
 #include <QDir>
@@ -16,7 +15,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -310,15 +308,10 @@ void TestReportWindow::holdsTheLinkHookOnlyWhileOpen()
 {
     TestApp t;
     QVERIFY(t.start());
-    ReportLinks& hook = t.app->reportLinks();
-    QVERIFY(!hook.isAttached());
-    hook.detach();
-    QVERIFY(!hook.isAttached());
-
     ReportWindow* report = openReport(t);
     QVERIFY(report);
-    QVERIFY(hook.isAttached());
-    QCOMPARE(hook.box(), reportView(report));
+    QPointer<QObject> hook = child<QObject>(reportView(report), "reportLinks");
+    QVERIFY(hook);
     // Addresses arriving after the report are found too.
     QTextCursor end(reportView(report)->document());
     end.movePosition(QTextCursor::End);
@@ -326,24 +319,21 @@ void TestReportWindow::holdsTheLinkHookOnlyWhileOpen()
     const QPoint added = pointAt(reportView(report), positionOf(reportView(report), QStringLiteral("example.org")));
     QCOMPARE(reportView(report)->anchorAt(added), QStringLiteral("www.example.org"));
 
-    QTextBrowser* box = reportView(report);
-    QPointer<QWidget> viewport = box->viewport();
+    QPointer<QWidget> viewport = reportView(report)->viewport();
     closeReport(report);
-    QVERIFY(!hook.isAttached());
-    QVERIFY(!hook.box());
+    QVERIFY(!hook);
     QVERIFY(!viewport);
-    hook.detach();
-    QVERIFY(!hook.isAttached());
 
     // A second opening works the same, and destroying it with the reading window lets go as well.
     t.app->readingWindow()->cmdPrint_Click();
     report = t.app->readingWindow()->findChild<ReportWindow*>(QStringLiteral("frmSave"));
     QVERIFY(report);
+    hook = child<QObject>(reportView(report), "reportLinks");
     QTest::mousePress(reportView(report)->viewport(), Qt::LeftButton, {},
         pointAt(reportView(report), positionOf(reportView(report), SiteRoot) + 3));
     QCOMPARE(t.platform.openedUrls, QStringList {SiteRoot});
     delete t.app->readingWindow();
-    QVERIFY(!hook.isAttached());
+    QVERIFY(!hook);
 }
 
 void TestReportWindow::savesTheReadingFile_data()
@@ -455,10 +445,8 @@ void TestReportWindow::failedSaveSaysWhyAndKeepsTheOldFile()
         setrlimit(RLIMIT_FSIZE, &before);
     } else if (fault == SaveFault::Commit) {
         // Every byte is written; only the step that puts the file in place is refused, as a rename can be.
-        const ReadingFileCommit commit = setReadingFileCommit(
-            [](QSaveFile&) -> std::optional<QString> { return QStringLiteral("Input/output error"); });
+        t.platform.refuseNextCommit(QStringLiteral("Input/output error"));
         report->cmdSave_Click();
-        setReadingFileCommit(commit);
     } else {
         report->cmdSave_Click();
     }

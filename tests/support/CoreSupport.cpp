@@ -41,8 +41,8 @@ QString reminderSettingPath()
         QStringLiteral("astravida"), QStringLiteral("Settings"), ScrambleText(QStringLiteral("Duration")));
 }
 
-void storeReminderDate(Platform& platform, const QString& dateText)
+void storeReminderDate(SettingsStore& settings, const QString& dateText)
 {
-    platform.writeSetting(QStringLiteral("astravida"), QStringLiteral("Settings"),
+    settings.writeSetting(QStringLiteral("astravida"), QStringLiteral("Settings"),
         ScrambleText(QStringLiteral("Duration")), ScrambleText(dateText));
 }

@@ -21,4 +21,4 @@ ReadingInput firstBirthdayUnder(Sign sign);
 
 // The update reminder's date as the platform stores it: under a scrambled key, scrambled.
 QString reminderSettingPath();
-void storeReminderDate(Platform& platform, const QString& dateText);
+void storeReminderDate(SettingsStore& settings, const QString& dateText);

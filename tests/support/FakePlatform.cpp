@@ -1,11 +1,6 @@
 #include "FakePlatform.h"
 
-void (*FakePlatform::preparePrinter)(QPrinter& printer, const QString& pdfPath, bool selection) = nullptr;
-
-void FakePlatform::setNextPrint(bool accepted, const QString& pdfPath)
-{
-    m_prints.enqueue({accepted, pdfPath});
-}
+#include <QSaveFile>
 
 QString FakePlatform::settingPath(const QString& application, const QString& section, const QString& key)
 {
@@ -46,15 +41,11 @@ QString FakePlatform::getSaveFileName(const FileDialogRequest& request)
     return m_saveFileNames.isEmpty() ? QString() : m_saveFileNames.dequeue();
 }
 
-bool FakePlatform::execPrintDialog(QPrinter& printer, bool selectionPreset)
+std::optional<QString> FakePlatform::commit(QSaveFile& file)
 {
-    printDialogSelectionPresets.append(selectionPreset);
-    if (m_prints.isEmpty())
-        return false;
-    const auto [accepted, pdfPath] = m_prints.dequeue();
-    if (accepted && preparePrinter)
-        preparePrinter(printer, pdfPath, selectionPreset);
-    return accepted;
+    if (!m_commitRefusals.isEmpty())
+        return m_commitRefusals.dequeue();
+    return file.commit() ? std::nullopt : std::optional<QString>(file.errorString());
 }
 
 QString FakePlatform::readSetting(const QString& application, const QString& section, const QString& key)

@@ -8,7 +8,15 @@
 #include <QStringList>
 
 // Answers from a script and records what the program showed, opened and stored.
-class FakePlatform : public Platform
+class FakePlatform
+    : public Dialogs
+    , public FileCommit
+    , public UrlOpener
+    , public SettingsStore
+    , public Clock
+    , public RandomSource
+    , public SpeechAndScreen
+    , public ProcessControl
 {
 public:
     struct Message
@@ -22,8 +30,8 @@ public:
     void queueAnswer(MessageAnswer answer) { m_answers.enqueue(answer); }
     void setNextOpenFileName(const QString& path) { m_openFileNames.enqueue(path); }
     void setNextSaveFileName(const QString& path) { m_saveFileNames.enqueue(path); }
-    // The next print dialog is accepted (printing into a PDF at pdfPath) or cancelled.
-    void setNextPrint(bool accepted, const QString& pdfPath = {});
+    // The next file saved whole is written but not put in place, for this reason.
+    void refuseNextCommit(const QString& reason) { m_commitRefusals.enqueue(reason); }
     void setNow(const QDateTime& now) { m_now = now; }
     void setTimeZoneId(const QByteArray& id) { m_timeZoneId = id; }
     // Draws for random(); once they run out, random() answers 0.
@@ -42,9 +50,6 @@ public:
     }
 
     static QString settingPath(const QString& application, const QString& section, const QString& key);
-    // Sets the printer of an accepted print dialog to print into the PDF, the selection or all. The printer belongs
-    // to Qt's print support, which core tests do not link: FakePrinting.cpp, linked into the gui tests, sets this.
-    static void (*preparePrinter)(QPrinter& printer, const QString& pdfPath, bool selection);
 
     QList<Message> messages;
     QList<QStringList> questionButtons;
@@ -52,7 +57,6 @@ public:
     QMap<QString, QString> settings;
     QList<FileDialogRequest> openDialogs;
     QList<FileDialogRequest> saveDialogs;
-    QList<bool> printDialogSelectionPresets;
     QList<quint32> seeds;
     int processEndCount = 0;
     QStringList spoken;
@@ -67,7 +71,7 @@ public:
     MessageAnswer askQuestion(const QString& text, const QString& yesCaption, const QString& noCaption) override;
     QString getOpenFileName(const FileDialogRequest& request) override;
     QString getSaveFileName(const FileDialogRequest& request) override;
-    bool execPrintDialog(QPrinter& printer, bool selectionPreset) override;
+    std::optional<QString> commit(QSaveFile& file) override;
     void openUrl(const QString& url) override { openedUrls.append(url); }
     QString readSetting(const QString& application, const QString& section, const QString& key) override;
     void writeSetting(
@@ -89,7 +93,7 @@ private:
     QQueue<MessageAnswer> m_answers;
     QQueue<QString> m_openFileNames;
     QQueue<QString> m_saveFileNames;
-    QQueue<QPair<bool, QString>> m_prints;
+    QQueue<QString> m_commitRefusals;
     QQueue<double> m_draws;
     QDateTime m_now {QDate(2026, 1, 15), QTime(10, 30)};
     QByteArray m_timeZoneId = "UTC";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CoreSupport.h"
+#include "FakePrinting.h"
 #include "gui/Application.h"
 
 #include <QAction>
@@ -15,7 +16,7 @@ void flushDeferredDeletes();
 // One application on a fake platform, started as the real program starts; a fresh one per test.
 struct TestApp
 {
-    FakePlatform platform;
+    FakeGuiPlatform platform;
     std::unique_ptr<Application> app;
 
     // A stored reminder date keeps the update question out of the way unless a test asks for it.

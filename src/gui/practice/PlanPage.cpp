@@ -72,7 +72,7 @@ PlanPage::PlanPage(
     connect(m_choices, &CueChoices::leadInChanged, this, &PlanPage::showSessionTime);
     layout->addWidget(m_choices);
     layout->addStretch();
-    QLabel* caution = valueLabel(this, "lblPlanCaution", cautionGreen);
+    QLabel* caution = valueLabel(this, "lblPlanCaution", Style::green);
     caution->setText(HealthCaution);
     caution->setWordWrap(true);
     caution->setAlignment(Qt::AlignCenter);

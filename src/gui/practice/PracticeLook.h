@@ -15,8 +15,6 @@ class QWidget;
 // What the practice pages share: their buttons, labels and colours, and fonts that grow with the window.
 namespace PracticeLook {
 
-inline const QColor cautionGreen {0, 255, 0};
-
 // A program button that Enter presses when it has the focus, as Space does.
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, QSize size = {110, 31});
 // Plain text, never taken for markup, bold Verdana.

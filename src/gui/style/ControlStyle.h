@@ -20,7 +20,7 @@ namespace Style {
 void installControlStyle();
 // The one palette kept for these colours, in the given palette's colour group. The style caches its drawings of
 // controls by palette identity, new for every control of every new window, so closed windows' drawings would pile up
-// and break the target for memory growth over a long session (1.8 MB over 150 rounds, against 600 kB).
+// and break the target for memory growth over a long session.
 QPalette sharedPalette(const QPalette& palette);
 
 } // namespace Style

@@ -75,8 +75,7 @@ void showText(QPlainTextEdit* box, const QString& text)
 {
     // As setPlainText would, but without laying the paragraph out: a box on a hidden tab throws that layout away when
     // it is first shown at its real width, and setPlainText, moving the cursor and scrolling to it lay it out three
-    // times. Callgrind on the bench's reading loop: a reading's nine boxes take 0.76 million instructions so, against
-    // 11.1 million with setPlainText, of 34.9 million for the whole reading (46.6 million without this).
+    // times. Keeps the reading within a frame.
     QTextDocument* document = box->document();
     const bool undo = document->isUndoRedoEnabled();
     document->setUndoRedoEnabled(false);

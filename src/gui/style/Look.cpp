@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QTextCharFormat>
 #include <QWidget>
 
 namespace Style {
@@ -14,6 +15,14 @@ QFont verdana(double pointSize, bool bold, bool underline, bool italic)
     font.setUnderline(underline);
     font.setItalic(italic);
     return font;
+}
+
+QTextCharFormat textFormat(const QFont& font, const QColor& colour)
+{
+    QTextCharFormat format;
+    format.setFont(font, QTextCharFormat::FontPropertiesAll);
+    format.setForeground(colour);
+    return format;
 }
 
 void installFonts()

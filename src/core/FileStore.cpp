@@ -1,30 +1,11 @@
-#include "gui/ReadingFileStore.h"
+#include "core/FileStore.h"
 
+#include "core/Platform.h"
 #include "core/ReadingFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <utility>
-
-namespace {
-
-std::optional<QString> commitSaveFile(QSaveFile& file)
-{
-    if (file.commit())
-        return std::nullopt;
-    return file.errorString();
-}
-
-ReadingFileCommit commitReadingFile = commitSaveFile;
-
-} // namespace
-
-ReadingFileCommit setReadingFileCommit(ReadingFileCommit commit)
-{
-    return std::exchange(commitReadingFile, commit ? commit : commitSaveFile);
-}
 
 std::optional<ReadingFileHead> readReadingFileHead(const QString& path)
 {
@@ -43,7 +24,7 @@ std::optional<ReadingFileHead> readReadingFileHead(const QString& path)
     return head;
 }
 
-std::optional<QString> writeReadingFile(const QString& path, const QByteArray& bytes)
+std::optional<QString> saveWholeFile(FileCommit& commit, const QString& path, const QByteArray& bytes)
 {
     // Unbuffered, because Qt 6.4's commit() misses an error in its final flush and would put a cut-off file in place.
     QSaveFile file(path);
@@ -56,7 +37,7 @@ std::optional<QString> writeReadingFile(const QString& path, const QByteArray& b
             return file.errorString(); // never committed, the temporary file goes and the old one stays
         written += count;
     }
-    if (const std::optional<QString> refused = commitReadingFile(file))
+    if (const std::optional<QString> refused = commit.commit(file))
         return refused; // never put in place, the temporary file goes and the old one stays
     return std::nullopt;
 }
