@@ -4,9 +4,12 @@
 #include "core/UpdateReminder.h"
 #include "gui/MainWindow.h"
 #include "gui/ReadingWindow.h"
+#include "gui/ReportWindow.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QProcess>
 
 void flushDeferredDeletes()
 {
@@ -67,8 +70,46 @@ bool triggerAction(const QWidget* window, const QString& name)
 
 void fillInput(MainWindow* main, const QString& name, int day, int month, int year)
 {
-    child<QLineEdit>(main, "txtName")->setText(name);
-    child<QComboBox>(main, "cboDate")->setCurrentIndex(day - 1);
-    child<QComboBox>(main, "cboMonth")->setCurrentIndex(month - 1);
-    child<QComboBox>(main, "cboYear")->setCurrentIndex(year - 1900);
+    CHILD(QLineEdit, main, "txtName")->setText(name);
+    CHILD(QComboBox, main, "cboDate")->setCurrentIndex(day - 1);
+    CHILD(QComboBox, main, "cboMonth")->setCurrentIndex(month - 1);
+    CHILD(QComboBox, main, "cboYear")->setCurrentIndex(year - 1900);
+}
+
+QByteArray missingControl(const char* type, const QString& name)
+{
+    return QStringLiteral("no %1 named %2").arg(QLatin1String(type), name).toUtf8();
+}
+
+ReportWindow* openedReport(const QWidget* readingWindow)
+{
+    return findNamed<ReportWindow>(readingWindow, QStringLiteral("frmSave"));
+}
+
+ReportWindow* reportOf(ReadingWindow* readingWindow)
+{
+    if (!readingWindow)
+        return nullptr;
+    readingWindow->cmdPrint_Click();
+    return openedReport(readingWindow);
+}
+
+QStringList visibleFrames(const QWidget* readingWindow)
+{
+    const auto* tab = child<QWidget>(readingWindow, QStringLiteral("fraSelectYoga"));
+    QStringList shown;
+    for (const QGroupBox* frame : tab ? tab->findChildren<QGroupBox*>() : QList<QGroupBox*>()) {
+        if (frame->isVisibleTo(tab))
+            shown << frame->objectName();
+    }
+    return shown;
+}
+
+QString pdfText(const QString& pdf, bool layout)
+{
+    QProcess process;
+    const QStringList arguments {pdf, QStringLiteral("-")};
+    process.start(QStringLiteral("pdftotext"), layout ? QStringList {QStringLiteral("-layout")} + arguments : arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
