@@ -65,8 +65,7 @@ struct Windows
                 label->activate();
             return reading;
         }
-        reading->cmdPrint_Click();
-        return openedReport(reading);
+        return reportOf(reading);
     }
 };
 
@@ -424,7 +423,7 @@ void TestAccessibility::asanaLabelsOpenFromTheKeyboard()
 
     QTest::keyClick(garudasana, Qt::Key(key));
     QVERIFY(reading && procedure->isVisible());
-    QCOMPARE(textOf<QLabel>(reading, "lblAsanaName"), QStringLiteral("Garudasana"));
+    QCOMPARE(valueOf(reading, "lblAsanaName", &QLabel::text), QStringLiteral("Garudasana"));
     QCOMPARE(stopName(QApplication::focusWidget()), QStringLiteral("txtYogaDefination"));
 
     back->setFocus(Qt::TabFocusReason);

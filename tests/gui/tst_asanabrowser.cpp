@@ -187,7 +187,6 @@ void TestAsanaBrowser::clickShowsTheAsanaAndBackReturnsToTheSign()
     YogaTab tab(sign);
     DECLARE_CHILD(QWidget, detail, tab.fraSelectYoga, "fraYogaProcedure");
     DECLARE_CHILD(QLabel, plate, detail, "lblAsanaName");
-    DECLARE_CHILD(QLabel, englishName, detail, "lblEnglishName");
     DECLARE_CHILD(QPlainTextEdit, procedure, detail, "txtProcedure");
     DECLARE_CHILD(QLabel, picture, detail, "picYoga");
     DECLARE_CHILD(QPushButton, back, detail, "cmdYogaBack");
@@ -202,7 +201,7 @@ void TestAsanaBrowser::clickShowsTheAsanaAndBackReturnsToTheSign()
         QVERIFY(visibleFrames(tab.window).isEmpty());
         QCOMPARE(plate->text(), record.displayName);
         QVERIFY2(plate->width() >= plate->sizeHint().width(), "name plate cuts the name off");
-        QCOMPARE(englishName->text(), record.englishName);
+        QCOMPARE(valueOf(detail, "lblEnglishName", &QLabel::text), record.englishName);
         QCOMPARE(shownText(detail, "txtYogaDefination"), record.definition);
         QCOMPARE(shownText(detail, "txtProcedure"), record.procedure);
         QCOMPARE(shownText(detail, "txtBenefits"), record.benefits);
@@ -295,7 +294,7 @@ void TestAsanaBrowser::detailPageSurvivesTabSwitches()
     QVERIFY(!detail->isVisible());
     tabs->setCurrentIndex(2);
     QVERIFY(detail->isVisible());
-    QCOMPARE(textOf<QLabel>(detail, "lblEnglishName"), QStringLiteral("Eagle Pose"));
+    QCOMPARE(valueOf(detail, "lblEnglishName", &QLabel::text), QStringLiteral("Eagle Pose"));
     QVERIFY(visibleFrames(tab.window).isEmpty());
 }
 

@@ -49,7 +49,7 @@ void TestClosingScreen::opensQuietlyOnTop()
     ClosingScreen* screen = t.app->closingScreen();
     QVERIFY(screen->isVisible() && screen->testAttribute(Qt::WA_ShowWithoutActivating));
     QVERIFY(screen->windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(textOf<QLabel>(screen, "lblNagScreen2Caption"), QStringLiteral("Astravida v" ASTRAVIDA_VERSION));
+    QCOMPARE(valueOf(screen, "lblNagScreen2Caption", &QLabel::text), QStringLiteral("Astravida v" ASTRAVIDA_VERSION));
     QCOMPARE(screen->windowTitle(), QStringLiteral("Astravida v" ASTRAVIDA_VERSION));
     QCOMPARE(screen->focusWidget(), child<QPushButton>(screen, "cmdClose"));
     QCOMPARE(t.platform.seeds, QList<quint32> {quint32(t.platform.now().toMSecsSinceEpoch())});
@@ -113,7 +113,7 @@ void TestClosingScreen::submitChecksInOrder()
     if (!opens)
         QCOMPARE(t.platform.messages.constFirst().icon, MessageIcon::Critical);
     for (int i = 0; i < boxes.size(); ++i)
-        QCOMPARE(textOf<QLineEdit>(screen, boxes[i]), form[i]);
+        QCOMPARE(valueOf(screen, boxes[i], &QLineEdit::text), form[i]);
     QCOMPARE(screen->messageText(), form[4]);
 }
 
@@ -233,7 +233,7 @@ void TestClosingScreen::drawsOneOfFourSupportMessages()
     t.platform.queueRandom(draw);
     t.platform.queueRandom(1.0 - draw); // a second draw must not be taken
     t.app->showClosingScreen();
-    QCOMPARE(textOf<QLabel>(t.app->closingScreen(), "Label2"), SupportMessages[number]);
+    QCOMPARE(valueOf(t.app->closingScreen(), "Label2", &QLabel::text), SupportMessages[number]);
     QCOMPARE(t.platform.random(), 1.0 - draw);
 }
 

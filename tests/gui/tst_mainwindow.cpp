@@ -46,7 +46,7 @@ void TestMainWindow::opensOnTheFirstOfJanuary1900()
     QVERIFY(main->isVisible());
     QCOMPARE(main->objectName(), QStringLiteral("frmMain"));
     QCOMPARE(main->windowTitle(), QStringLiteral("Astravida v" ASTRAVIDA_VERSION));
-    QCOMPARE(textOf<QLineEdit>(main, "txtName"), QString());
+    QCOMPARE(valueOf(main, "txtName", &QLineEdit::text), QString());
     DECLARE_CHILD(QComboBox, cboDate, main, "cboDate");
     DECLARE_CHILD(QComboBox, cboMonth, main, "cboMonth");
     DECLARE_CHILD(QComboBox, cboYear, main, "cboYear");

@@ -187,7 +187,7 @@ void TestPracticeSheetDocument::printKeepsItsAccessKeyBesideThePracticeMenu()
     QVERIFY(display);
     QVERIFY(QTest::qWaitForWindowActive(display));
     QTest::keyClick(display, Qt::Key_P, Qt::AltModifier);
-    QTRY_VERIFY(openedReport(display));
+    QTRY_VERIFY(findNamed<ReportWindow>(display, "frmSave"));
 }
 
 QTEST_MAIN(TestPracticeSheetDocument)

@@ -49,7 +49,7 @@ struct Practice
         window = findNamed<PracticeWindow>(reading, QStringLiteral("frmPractice"));
     }
 
-    QString text(const char* label) const { return textOf<QLabel>(window, label); }
+    QString text(const char* label) const { return valueOf(window, label, &QLabel::text); }
     int page() const { return window->pages()->currentIndex(); }
     // The clock moves on, and the window's timer fires at every tick on the way.
     void wait(qint64 ms)
@@ -112,11 +112,10 @@ void TestPracticeWindow::planShowsTheSignsAsanasAndKeepsTheChoices()
     QCOMPARE(p.text("lblPlanSides3"), QString());
     QVERIFY(!findNamed<QLabel>(p.window, QStringLiteral("lblPlanAsana8")));
     DECLARE_CHILD(QSpinBox, hold, p.window, "spnHold1");
-    DECLARE_CHILD(QCheckBox, include7, p.window, "chkInclude7");
     QCOMPARE(hold->value(), asana(1).hold.seconds);
     QCOMPARE(hold->text(), QStringLiteral("0:30"));
     QCOMPARE(hold->toolTip(), QStringLiteral("10 s \u2013 10 min"));
-    QVERIFY(include7->isChecked());
+    QVERIFY(valueOf(p.window, "chkInclude7", &QCheckBox::isChecked));
     QCOMPARE(p.text("lblSessionTime"), QStringLiteral("About 8 min 30 s"));
     QCOMPARE(p.text("lblPlanCaution"), HealthCaution);
 
@@ -148,17 +147,14 @@ void TestPracticeWindow::planShowsTheSignsAsanasAndKeepsTheChoices()
     QCOMPARE(p.text("lblHoldNote1"), QStringLiteral("Set to the longest hold, 10 min"));
     p.key(Qt::Key_Tab);
     p.key(Qt::Key_Tab);
-    DECLARE_CHILD(QCheckBox, include2, p.window, "chkInclude2");
-    QVERIFY(include2->hasFocus());
+    QVERIFY(valueOf(p.window, "chkInclude2", &QWidget::hasFocus));
     p.key(Qt::Key_Space);
     hold->setFocus();
     p.key(Qt::Key_Down, Qt::AltModifier);
     QCOMPARE(p.text("lblPlanAsana1"), QStringLiteral("Makarasana"));
     QCOMPARE(p.text("lblPlanAsana2"), QStringLiteral("Sarvangasana"));
-    DECLARE_CHILD(QSpinBox, hold2, p.window, "spnHold2");
-    DECLARE_CHILD(QCheckBox, include1, p.window, "chkInclude1");
-    QVERIFY2(hold2->hasFocus(), "the focus moves with the pose");
-    QVERIFY(!include1->isChecked());
+    QVERIFY2(valueOf(p.window, "spnHold2", &QWidget::hasFocus), "the focus moves with the pose");
+    QVERIFY(!valueOf(p.window, "chkInclude1", &QCheckBox::isChecked));
     CHILD(QSpinBox, p.window, "spnLeadIn")->setValue(3);
     CHILD(QCheckBox, p.window, "chkTones")->setChecked(false);
     p.key(Qt::Key_Escape);
@@ -174,14 +170,11 @@ void TestPracticeWindow::planShowsTheSignsAsanasAndKeepsTheChoices()
     // The plan comes back as shaped, until the recommended one is asked for.
     p.reopen();
     QCOMPARE(p.text("lblPlanAsana1"), QStringLiteral("Makarasana"));
-    DECLARE_CHILD(QCheckBox, kept1, p.window, "chkInclude1");
-    DECLARE_CHILD(QCheckBox, kept2, p.window, "chkInclude2");
-    DECLARE_CHILD(QSpinBox, kept4, p.window, "spnHold4");
-    QVERIFY(!kept1->isChecked());
+    QVERIFY(!valueOf(p.window, "chkInclude1", &QCheckBox::isChecked));
     CHILD(QPushButton, p.window, "cmdRecommendedHolds")->click();
     QCOMPARE(p.text("lblPlanAsana1"), QStringLiteral("Sarvangasana"));
-    QVERIFY(kept2->isChecked());
-    QCOMPARE(kept4->value(), asana(14).hold.seconds);
+    QVERIFY(valueOf(p.window, "chkInclude2", &QCheckBox::isChecked));
+    QCOMPARE(valueOf(p.window, "spnHold4", &QSpinBox::value), asana(14).hold.seconds);
     // The kept lead-in of 3 s stays: two seconds less before each of the eight holds.
     QCOMPARE(p.text("lblSessionTime"), QStringLiteral("About 8 min 14 s"));
 }
@@ -206,11 +199,9 @@ void TestPracticeWindow::poseFollowsTheClockAndTheKeys()
     QCOMPARE(p.text("lblPoseNumber"), QStringLiteral("Pose 1 of 7"));
     QCOMPARE(p.text("lblNextPose"), QStringLiteral("Next: Makarasana"));
     QCOMPARE(p.text("lblPoseName"), QStringLiteral("Sarvangasana"));
-    DECLARE_CHILD(QWidget, picture, p.window, "picPose");
-    DECLARE_CHILD(QWidget, paused, p.window, "fraPaused");
     DECLARE_CHILD(QLabel, heldUp, p.window, "lblHeldUp");
     DECLARE_CHILD(QPushButton, fullScreen, p.window, "cmdFullScreen");
-    QCOMPARE(picture->accessibleName(), QStringLiteral("Sarvangasana"));
+    QCOMPARE(valueOf(p.window, "picPose", &QWidget::accessibleName), QStringLiteral("Sarvangasana"));
     QCOMPARE(p.text("lblPhase"), QStringLiteral("Get ready"));
     QCOMPARE(p.text("lblCountdown"), QStringLiteral("0:02"));
     QCOMPARE(p.t.platform.screenKeptOn, QList<bool> {true});
@@ -227,7 +218,7 @@ void TestPracticeWindow::poseFollowsTheClockAndTheKeys()
     // The whole session from the keyboard, wherever the focus is on the page.
     p.key(Qt::Key_Space);
     QCOMPARE(p.text("lblPhase"), QStringLiteral("Paused"));
-    QVERIFY(paused->isVisible());
+    QVERIFY(valueOf(p.window, "fraPaused", &QWidget::isVisible));
     QCOMPARE(p.t.platform.screenKeptOn, (QList<bool> {true, false}));
     p.wait(60000);
     QCOMPARE(p.text("lblCountdown"), QStringLiteral("0:30"));

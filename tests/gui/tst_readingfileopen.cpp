@@ -37,8 +37,8 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 QStringList inputs(const MainWindow* main)
 {
-    return {textOf<QLineEdit>(main, "txtName"), textOf<QComboBox>(main, "cboDate"), textOf<QComboBox>(main, "cboMonth"),
-        textOf<QComboBox>(main, "cboYear")};
+    return {valueOf(main, "txtName", &QLineEdit::text), valueOf(main, "cboDate", &QComboBox::currentText),
+        valueOf(main, "cboMonth", &QComboBox::currentText), valueOf(main, "cboYear", &QComboBox::currentText)};
 }
 
 void dropReadingWindow(TestApp& t)
@@ -97,13 +97,11 @@ void TestReadingFileOpen::reopensASavedReadingForEverySign()
     fillInput(t.main(), QStringLiteral("MARY ANN"), day, month, 1984);
     t.main()->cmdNext_Click();
     QVERIFY(t.app->readingWindow());
-    t.app->readingWindow()->cmdPrint_Click();
-    ReportWindow* report = openedReport(t.app->readingWindow());
+    ReportWindow* report = reportOf(t.app->readingWindow());
     QVERIFY(report);
-    DECLARE_CHILD(QTextBrowser, view, report, "RTB");
     t.platform.setNextSaveFileName(path);
     report->cmdSave_Click();
-    const QString savedReport = view->toPlainText();
+    const QString savedReport = valueOf(report, "RTB", &QTextBrowser::toPlainText);
     dropReadingWindow(t);
 
     fillInput(t.main(), QStringLiteral("SOMEONE ELSE"), 1, 1, 1900);
@@ -126,12 +124,10 @@ void TestReadingFileOpen::reopensASavedReadingForEverySign()
     QVERIFY(display && display->isVisible());
     QVERIFY(!t.main()->isVisible());
     QVERIFY(!t.app->closingScreen() || !t.app->closingScreen()->isVisible());
-    QCOMPARE(textOf<QLabel>(display, "lblSunSign"), sign);
-    display->cmdPrint_Click();
-    report = openedReport(display);
+    QCOMPARE(valueOf(display, "lblSunSign", &QLabel::text), sign);
+    report = reportOf(display);
     QVERIFY(report);
-    DECLARE_CHILD(QTextBrowser, reopened, report, "RTB");
-    QCOMPARE(reopened->toPlainText(), savedReport);
+    QCOMPARE(valueOf(report, "RTB", &QTextBrowser::toPlainText), savedReport);
 }
 
 void TestReadingFileOpen::cancelledOpenDoesNothing()

@@ -147,8 +147,7 @@ void tst_ReadingWindow::readingFillsEveryFieldOfTheSign()
         QCOMPARE(shown(window, control), reading.*value);
 
     // The picture is shown when the sign's picture is in the program, and the box stays empty when it is not.
-    DECLARE_CHILD(QLabel, picture, window, "picSunSign");
-    QCOMPARE(picture->pixmap().isNull(), !QFile::exists(":/assets/" + sign + ".jpg"));
+    QCOMPARE(valueOf(window, "picSunSign", &QLabel::pixmap).isNull(), !QFile::exists(":/assets/" + sign + ".jpg"));
 
     QCOMPARE(visibleFrames(window), QStringList {"fra" + sign});
 }
@@ -171,8 +170,7 @@ void tst_ReadingWindow::noFieldSurvivesIntoTheNextReading()
     for (const auto& [control, value] : Fields)
         QCOMPARE(shown(second, control), cancer.*value);
     QCOMPARE(visibleFrames(second), QStringList {"fraCancer"});
-    DECLARE_CHILD(QTabWidget, secondTabs, second, "SSTab1");
-    QCOMPARE(secondTabs->currentIndex(), 0);
+    QCOMPARE(valueOf(second, "SSTab1", &QTabWidget::currentIndex), 0);
 }
 
 void tst_ReadingWindow::fieldsShowWithoutClipping()
@@ -208,15 +206,13 @@ void tst_ReadingWindow::picturesAreDrawnForTheScreen()
     TestApp t;
     QVERIFY(t.start());
     ReadingWindow* window = t.read(5, 3);
-    DECLARE_CHILD(QLabel, sign, window, "picSunSign");
-    DECLARE_CHILD(QLabel, yoga, window, "picYoga");
     QCOMPARE(window->devicePixelRatio(), scale);
-    QCOMPARE(sign->pixmap(), drawnFor("Pisces.jpg"));
+    QCOMPARE(valueOf(window, "picSunSign", &QLabel::pixmap), drawnFor("Pisces.jpg"));
 
-    auto* label = findNamed<AsanaLabel>(findNamed<QGroupBox>(window, "fraPisces"), QString());
+    auto* label = findNamed<AsanaLabel>(child<QGroupBox>(window, "fraPisces"));
     QVERIFY(label);
     label->activate();
-    QCOMPARE(yoga->pixmap(), drawnFor(asana(label->asana()).picture.section('/', -1)));
+    QCOMPARE(valueOf(window, "picYoga", &QLabel::pixmap), drawnFor(asana(label->asana()).picture.section('/', -1)));
 }
 
 void tst_ReadingWindow::opensOnFirstTabsWithFocusOnBack()
@@ -439,8 +435,7 @@ void tst_ReadingWindow::menuItemsOpenTheirPages()
     TestApp t;
     QVERIFY(t.start());
     ReadingWindow* window = t.read(5, 3);
-    DECLARE_CHILD(QAction, item, window, action);
-    QCOMPARE(item->text(), text);
+    QCOMPARE(valueOf(window, action, &QAction::text), text);
     QCOMPARE(triggerAction(window, action), !page.isEmpty());
     QCOMPARE(t.platform.openedUrls, page.isEmpty() ? QStringList() : QStringList {SitePageAddress + page});
     QVERIFY(t.app->readingWindow());
@@ -453,17 +448,15 @@ void tst_ReadingWindow::backReturnsToTheMainWindowWithTheInputKept()
     CHILD(QPushButton, t.read(5, 3), "cmdBack")->click();
     QVERIFY(t.main()->isVisible());
     QVERIFY2(!t.app->closingScreen(), "the closing screen is built on the way back");
-    QCOMPARE(textOf<QLineEdit>(t.main(), "txtName"), "ANNA");
-    DECLARE_CHILD(QComboBox, month, t.main(), "cboMonth");
-    QCOMPARE(month->currentIndex(), 2);
+    QCOMPARE(valueOf(t.main(), "txtName", &QLineEdit::text), "ANNA");
+    QCOMPARE(valueOf(t.main(), "cboMonth", &QComboBox::currentIndex), 2);
 
     flushDeferredDeletes();
     ReadingWindow* next = t.read(5, 4);
     QVERIFY(next);
     QCOMPARE(shown(next, "lblSunSign"), "Aries");
     QCOMPARE(visibleFrames(next), QStringList {"fraAries"});
-    DECLARE_CHILD(QTabWidget, tabs, next, "SSTab1");
-    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(valueOf(next, "SSTab1", &QTabWidget::currentIndex), 0);
     QVERIFY(!t.main()->isVisible());
 }
 
@@ -514,12 +507,12 @@ void tst_ReadingWindow::readsTheSunsSignWhenAsked()
         DECLARE_CHILD(BirthTimeDialog, dialog, window, "frmBirthTime");
         CHILD(QTimeEdit, dialog, "txtBirthTime")->setTime(QTime(15, 0));
         CHILD(QComboBox, dialog, "cboTimeZone")->setCurrentText("Europe/Berlin");
-        QCOMPARE(textOf<QLabel>(dialog, "lblSunAnswer"),
+        QCOMPARE(valueOf(dialog, "lblSunAnswer", &QLabel::text),
             QStringLiteral("At 15:00 in Europe/Berlin (UTC+1) the Sun was at 0\u00b0 7\u2032 Aries"));
-        QCOMPARE(textOf<QPushButton>(dialog, "cmdKeepSign"), "Keep Pisces");
+        QCOMPARE(valueOf(dialog, "cmdKeepSign", &QPushButton::text), "Keep Pisces");
         CHILD(QPushButton, dialog, "cmdReadAsSun")->click();
     } else {
-        QCOMPARE(textOf<QPushButton>(window, "cmdReadAsSun"), "Read as " + sunSign);
+        QCOMPARE(valueOf(window, "cmdReadAsSun", &QPushButton::text), "Read as " + sunSign);
         CHILD(QPushButton, window, "cmdReadAsSun")->click();
     }
 

@@ -133,9 +133,9 @@ void TestReportWindow::buildsTheReportWindow()
     QVERIFY(report->isModal());
     QCOMPARE(report->windowTitle(), QStringLiteral("Astravida v" ASTRAVIDA_VERSION));
     QCOMPARE(report->size(), QSize(512, 507));
-    QCOMPARE(textOf<QPushButton>(report, "cmdSave"), QStringLiteral("&Save"));
-    QCOMPARE(textOf<QPushButton>(report, "cmdPrint"), QStringLiteral("&Print"));
-    QCOMPARE(textOf<QLabel>(report, "Label1"), QStringLiteral("Click Here To Visit Lorewell Now"));
+    QCOMPARE(valueOf(report, "cmdSave", &QPushButton::text), QStringLiteral("&Save"));
+    QCOMPARE(valueOf(report, "cmdPrint", &QPushButton::text), QStringLiteral("&Print"));
+    QCOMPARE(valueOf(report, "Label1", &QLabel::text), QStringLiteral("Click Here To Visit Lorewell Now"));
     QVERIFY(findNamed<QLabel>(report, "Label14"));
     QVERIFY(findNamed<QLabel>(report, "lblFullBrand"));
     QVERIFY(findNamed<QLabel>(report, "lblCobrand"));
@@ -498,7 +498,7 @@ void TestReportWindow::printsTheWholeReportOrTheSelection()
     QCOMPARE(t.platform.printDialogSelectionPresets, QList<bool> {selection});
     QVERIFY(QFileInfo::exists(pdf));
     // Each printed page carries its number at the foot.
-    const QString text = pdfText(pdf, true).simplified();
+    const QString text = pdfText(pdf).simplified();
     if (selection) {
         QCOMPARE(text, QStringLiteral("Body Part Ruled By Sun Sign :- Feet 1"));
         return;

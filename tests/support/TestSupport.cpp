@@ -76,40 +76,29 @@ void fillInput(MainWindow* main, const QString& name, int day, int month, int ye
     CHILD(QComboBox, main, "cboYear")->setCurrentIndex(year - 1900);
 }
 
-QByteArray missingControl(const char* type, const QString& name)
-{
-    return QStringLiteral("no %1 named %2").arg(QLatin1String(type), name).toUtf8();
-}
-
-ReportWindow* openedReport(const QWidget* readingWindow)
-{
-    return findNamed<ReportWindow>(readingWindow, QStringLiteral("frmSave"));
-}
-
 ReportWindow* reportOf(ReadingWindow* readingWindow)
 {
-    if (!readingWindow)
-        return nullptr;
-    readingWindow->cmdPrint_Click();
-    return openedReport(readingWindow);
+    if (readingWindow)
+        readingWindow->cmdPrint_Click();
+    return findNamed<ReportWindow>(readingWindow, QStringLiteral("frmSave"));
 }
 
 QStringList visibleFrames(const QWidget* readingWindow)
 {
-    const auto* tab = child<QWidget>(readingWindow, QStringLiteral("fraSelectYoga"));
     QStringList shown;
-    for (const QGroupBox* frame : tab ? tab->findChildren<QGroupBox*>() : QList<QGroupBox*>()) {
-        if (frame->isVisibleTo(tab))
-            shown << frame->objectName();
+    if (const auto* tab = child<QWidget>(readingWindow, QStringLiteral("fraSelectYoga"))) {
+        for (const QGroupBox* frame : tab->findChildren<QGroupBox*>()) {
+            if (frame->isVisibleTo(tab))
+                shown << frame->objectName();
+        }
     }
     return shown;
 }
 
-QString pdfText(const QString& pdf, bool layout)
+QString pdfText(const QString& pdf)
 {
     QProcess process;
-    const QStringList arguments {pdf, QStringLiteral("-")};
-    process.start(QStringLiteral("pdftotext"), layout ? QStringList {QStringLiteral("-layout")} + arguments : arguments);
+    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
 }

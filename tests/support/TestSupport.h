@@ -4,7 +4,6 @@
 #include "gui/Application.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QTest>
 #include <QWidget>
 
@@ -45,24 +44,11 @@ void fillInput(MainWindow* main, const QString& name, int day, int month, int ye
 // control, and DECLARE_CHILD(QPushButton, next, window, "cmdNext") declares it. A missing control fails the test at
 // that line and ends it. Helpers that return a value use child() and check for null themselves.
 
-// The control of a type named name inside parent, or nullptr.
-template <typename T> T* findNamed(const QObject* parent, const QString& name)
+// The control of a type named name (or of any name) inside parent, or nullptr.
+template <typename T> T* findNamed(const QObject* parent, const QString& name = QString())
 {
     return parent ? parent->findChild<T*>(name) : nullptr;
 }
-
-QByteArray missingControl(const char* type, const QString& name);
-
-#define CHILD(Type, parent, name)                                                                                      \
-    if (Type* found_ = findNamed<Type>(parent, name); !found_) {                                                      \
-        QTest::qFail(missingControl(#Type, name).constData(), __FILE__, __LINE__);                                     \
-        return;                                                                                                        \
-    } else                                                                                                             \
-        found_
-
-#define DECLARE_CHILD(Type, var, parent, name)                                                                        \
-    Type* var = findNamed<Type>(parent, name);                                                                         \
-    QVERIFY2(var, missingControl(#Type, name).constData())
 
 // As findNamed, but a missing control also fails the test at the caller's line.
 template <typename T>
@@ -70,29 +56,38 @@ T* child(const QObject* parent, const QString& name, const char* file = __builti
 {
     T* found = findNamed<T>(parent, name);
     if (!found)
-        QTest::qFail(missingControl(T::staticMetaObject.className(), name).constData(), file, line);
+        QTest::qFail(
+            qPrintable(QStringLiteral("no %1 named %2").arg(QLatin1String(T::staticMetaObject.className()), name)),
+            file, line);
     return found;
 }
 
-// The text a named control shows; empty when it is missing, which fails the test at the caller's line.
-template <typename T>
-QString textOf(
-    const QObject* parent, const QString& name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+#define CHILD(Type, parent, name)                                                                                      \
+    if (Type* found_ = child<Type>(parent, name, __FILE__, __LINE__); !found_)                                         \
+        return;                                                                                                        \
+    else                                                                                                               \
+        found_
+
+#define DECLARE_CHILD(Type, var, parent, name)                                                                        \
+    Type* var = child<Type>(parent, name, __FILE__, __LINE__);                                                         \
+    if (!var)                                                                                                          \
+        return
+
+// What a getter reads from a named control: valueOf(window, "lblSunSign", &QLabel::text). A missing control gives
+// the getter's default value and fails the test at the caller's line.
+template <typename T, typename R>
+R valueOf(const QObject* parent, const QString& name, R (T::*getter)() const, const char* file = __builtin_FILE(),
+    int line = __builtin_LINE())
 {
     const T* control = child<T>(parent, name, file, line);
-    if constexpr (std::is_base_of_v<QComboBox, T>)
-        return control ? control->currentText() : QString();
-    else
-        return control ? control->text() : QString();
+    return control ? (control->*getter)() : R();
 }
 
-// The report window opened from a reading window, or nullptr.
-ReportWindow* openedReport(const QWidget* readingWindow);
 // Opens the report of a reading window as its Print button does; nullptr when none opened.
 ReportWindow* reportOf(ReadingWindow* readingWindow);
 
 // The objectNames of the sign frames on a reading window's yoga tab that show whenever the tab does.
 QStringList visibleFrames(const QWidget* readingWindow);
 
-// The text pdftotext reads from a PDF, pages parted by form feeds; with layout, lines keep their columns.
-QString pdfText(const QString& pdf, bool layout = false);
+// The text pdftotext reads from a PDF, pages parted by form feeds.
+QString pdfText(const QString& pdf);
