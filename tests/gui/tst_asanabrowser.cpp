@@ -188,7 +188,6 @@ void TestAsanaBrowser::clickShowsTheAsanaAndBackReturnsToTheSign()
     DECLARE_CHILD(QWidget, detail, tab.fraSelectYoga, "fraYogaProcedure");
     DECLARE_CHILD(QLabel, plate, detail, "lblAsanaName");
     DECLARE_CHILD(QPlainTextEdit, procedure, detail, "txtProcedure");
-    DECLARE_CHILD(QLabel, picture, detail, "picYoga");
     DECLARE_CHILD(QPushButton, back, detail, "cmdYogaBack");
     QVERIFY(!detail->isVisible());
 
@@ -210,7 +209,7 @@ void TestAsanaBrowser::clickShowsTheAsanaAndBackReturnsToTheSign()
         const QPixmap expected(record.picture);
         QVERIFY2(!expected.isNull(), qPrintable(record.picture));
         QCOMPARE(expected.size(), QSize(250, 250));
-        QCOMPARE(picture->pixmap().toImage(), expected.toImage());
+        QCOMPARE(valueOf(detail, "picYoga", &QLabel::pixmap).toImage(), expected.toImage());
 
         QTest::mouseClick(back, Qt::LeftButton);
         QVERIFY(!detail->isVisible());

@@ -54,12 +54,8 @@ void TestClosingScreen::opensQuietlyOnTop()
     QCOMPARE(screen->focusWidget(), child<QPushButton>(screen, "cmdClose"));
     QCOMPARE(t.platform.seeds, QList<quint32> {quint32(t.platform.now().toMSecsSinceEpoch())});
 
-    DECLARE_CHILD(QWidget, widget, screen, "txtName");
-    QStringList order {widget->objectName()};
-    while (order.size() < 6)
-        if ((widget = widget->nextInFocusChain())->focusPolicy() & Qt::TabFocus)
-            order.append(widget->objectName());
-    QCOMPARE(order, QStringList({"txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName", "txtMessage"}));
+    QCOMPARE(tabOrder(child<QWidget>(screen, "txtName"), 6),
+        QStringList({"txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName", "txtMessage"}));
 }
 
 void TestClosingScreen::submitChecksInOrder_data()

@@ -141,14 +141,8 @@ void TestMainWindow::keepsTheTabOrder()
     TestApp t;
     t.start();
     QVERIFY(QTest::qWaitForWindowExposed(t.main()));
-    const QStringList expected {"txtName", "cboDate", "cboMonth", "cboYear", "cmdNext", "cmdOpen", "cmdExit"};
-    DECLARE_CHILD(QWidget, widget, t.main(), "txtName");
-    for (const QString& name : expected) {
-        QCOMPARE(widget->objectName(), name);
-        widget = widget->nextInFocusChain();
-        while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible())
-            widget = widget->nextInFocusChain();
-    }
+    QCOMPARE(tabOrder(child<QWidget>(t.main(), "txtName"), 7),
+        QStringList({"txtName", "cboDate", "cboMonth", "cboYear", "cmdNext", "cmdOpen", "cmdExit"}));
 }
 
 void TestMainWindow::filtersTypedNames()

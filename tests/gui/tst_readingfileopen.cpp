@@ -41,12 +41,6 @@ QStringList inputs(const MainWindow* main)
         valueOf(main, "cboMonth", &QComboBox::currentText), valueOf(main, "cboYear", &QComboBox::currentText)};
 }
 
-void dropReadingWindow(TestApp& t)
-{
-    delete t.app->readingWindow();
-    flushDeferredDeletes();
-}
-
 } // namespace
 
 class TestReadingFileOpen : public QObject
@@ -102,7 +96,7 @@ void TestReadingFileOpen::reopensASavedReadingForEverySign()
     t.platform.setNextSaveFileName(path);
     report->cmdSave_Click();
     const QString savedReport = valueOf(report, "RTB", &QTextBrowser::toPlainText);
-    dropReadingWindow(t);
+    destroyWindow(t.app->readingWindow());
 
     fillInput(t.main(), QStringLiteral("SOMEONE ELSE"), 1, 1, 1900);
     t.platform.setNextOpenFileName(path);
@@ -308,7 +302,7 @@ void TestReadingFileOpen::survivesRandomAndMutatedFiles()
             whole = whole && lists[line - 1]->findText(values.value(line)) >= 0;
         QCOMPARE(inputs(t.main()), whole ? values : before);
         QCOMPARE(t.platform.messageTexts().contains(QStringLiteral("Please Check The File.")), !whole);
-        dropReadingWindow(t);
+        destroyWindow(t.app->readingWindow());
         t.main()->show();
     }
 }

@@ -41,12 +41,6 @@ bool closingScreenShown(const TestApp& t)
     return t.app->closingScreen() && t.app->closingScreen()->isVisible();
 }
 
-void destroyWindow(QWidget* window)
-{
-    delete window;
-    flushDeferredDeletes();
-}
-
 // Every control that shows a value of the reading, with the value it shows.
 const QList<QPair<QString, QString Reading::*>> Fields {{"lblSunSign", &Reading::sign},
     {"lblSunSignElement", &Reading::element}, {"lblSunSignNumber", &Reading::luckyNumber},
@@ -232,16 +226,8 @@ void tst_ReadingWindow::opensOnFirstTabsWithFocusOnBack()
     QCOMPARE(window->windowTitle(), QStringLiteral("Astravida v" ASTRAVIDA_VERSION));
     QCOMPARE(window->centralWidget()->size(), QSize(770, 545));
 
-    DECLARE_CHILD(QPushButton, back, window, "cmdBack");
-    QCOMPARE(window->focusWidget(), back);
-    QStringList order;
-    QWidget* next = back;
-    while (order.size() < 4) {
-        if (next->focusPolicy() & Qt::TabFocus)
-            order << (next->focusProxy() ? next->focusProxy()->parentWidget() : next)->objectName();
-        next = next->nextInFocusChain();
-    }
-    QCOMPARE(order, QStringList({"cmdBack", "cmdExit", "cmdPrint", "SSTab1"}));
+    QCOMPARE(window->focusWidget(), child<QPushButton>(window, "cmdBack"));
+    QCOMPARE(tabOrder(window->focusWidget(), 4), QStringList({"cmdBack", "cmdExit", "cmdPrint", "SSTab1"}));
 }
 
 void tst_ReadingWindow::leaveOrStay_data()

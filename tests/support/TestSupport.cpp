@@ -76,6 +76,24 @@ void fillInput(MainWindow* main, const QString& name, int day, int month, int ye
     CHILD(QComboBox, main, "cboYear")->setCurrentIndex(year - 1900);
 }
 
+QStringList tabOrder(QWidget* first, int count)
+{
+    QStringList order;
+    for (QWidget* widget = first; widget && order.size() < count; widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible())
+            order << (widget->focusProxy() ? widget->focusProxy()->parentWidget() : widget)->objectName();
+        if (widget->nextInFocusChain() == first)
+            break;
+    }
+    return order;
+}
+
+void destroyWindow(QWidget* window)
+{
+    delete window;
+    flushDeferredDeletes();
+}
+
 ReportWindow* reportOf(ReadingWindow* readingWindow)
 {
     if (readingWindow)

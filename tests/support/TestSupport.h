@@ -13,7 +13,6 @@ class ReportWindow;
 
 // Destroys the windows closed so far, as the event loop would.
 void flushDeferredDeletes();
-
 // One application on a fake platform, started as the real program starts; a fresh one per test.
 struct TestApp
 {
@@ -82,6 +81,13 @@ R valueOf(const QObject* parent, const QString& name, R (T::*getter)() const, co
     const T* control = child<T>(parent, name, file, line);
     return control ? (control->*getter)() : R();
 }
+
+// The objectNames of the first count keyboard stops from first on, as Tab visits them; a stop that hands its focus on
+// is named for the control it belongs to.
+QStringList tabOrder(QWidget* first, int count);
+
+// Deletes a window, and then what its going left for the event loop to delete.
+void destroyWindow(QWidget* window);
 
 // Opens the report of a reading window as its Print button does; nullptr when none opened.
 ReportWindow* reportOf(ReadingWindow* readingWindow);
