@@ -55,8 +55,8 @@ void TestAbout::helpMenuShowsAFreshModalBox()
     TestApp t;
     QVERIFY(t.start());
     QStringList seen;
-    QObject scope; // a showing that never came must not look after the test has ended
-    // Records and closes only: a check failing in here would leave the modal box open and the test hanging.
+    QObject scope; // a showing that never came looks at nothing once the test has ended
+    // Only records and closes, as a check failing in here would leave the modal box open and the test hanging.
     const auto inspectAndClose = [&seen, &t] {
         auto* box = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
         auto* label1 = findNamed<QLabel>(box, "Label1");

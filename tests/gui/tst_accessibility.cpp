@@ -414,7 +414,6 @@ void TestAccessibility::asanaLabelsOpenFromTheKeyboard()
     QPointer<QWidget> reading = windows.open(QStringLiteral("reading"));
     QVERIFY(reading && activate(reading));
     DECLARE_CHILD(AsanaLabel, garudasana, reading, "lblGarudaasanaaPisces");
-    DECLARE_CHILD(QWidget, procedure, reading, "fraYogaProcedure");
     DECLARE_CHILD(QWidget, back, reading, "cmdYogaBack");
     CHILD(QTabWidget, reading, "SSTab1")->setCurrentIndex(2);
     QCOMPARE(accessible(garudasana)->role(), QAccessible::Link);
@@ -422,13 +421,13 @@ void TestAccessibility::asanaLabelsOpenFromTheKeyboard()
     QVERIFY2(outlineDots(garudasana) > 0, "a focused asana shows a dotted outline");
 
     QTest::keyClick(garudasana, Qt::Key(key));
-    QVERIFY(reading && procedure->isVisible());
+    QVERIFY(reading && valueOf(reading, "fraYogaProcedure", &QWidget::isVisible));
     QCOMPARE(valueOf(reading, "lblAsanaName", &QLabel::text), QStringLiteral("Garudasana"));
     QCOMPARE(stopName(QApplication::focusWidget()), QStringLiteral("txtYogaDefination"));
 
     back->setFocus(Qt::TabFocusReason);
     QTest::keyClick(back, Qt::Key(key));
-    QVERIFY(!procedure->isVisible());
+    QVERIFY(!valueOf(reading, "fraYogaProcedure", &QWidget::isVisible));
     QCOMPARE(QApplication::focusWidget(), garudasana);
     QVERIFY(windows.t.platform.openedUrls.isEmpty());
 }

@@ -30,7 +30,6 @@ struct YogaTab
         CHILD(QTabWidget, window, "SSTab1")->setCurrentIndex(2);
     }
 
-    // The sign's labels from top to bottom; none when its frame is missing, which fails the test.
     QList<AsanaLabel*> labels(const QString& sign) const
     {
         const auto* frame = child<QGroupBox>(fraSelectYoga, "fra" + sign);

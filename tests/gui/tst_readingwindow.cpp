@@ -9,7 +9,6 @@
 #include "gui/ClosingScreen.h"
 #include "gui/MainWindow.h"
 #include "gui/ReadingWindow.h"
-#include "gui/ReportWindow.h"
 #include "gui/style/Look.h"
 
 #include <QComboBox>
@@ -261,8 +260,7 @@ void tst_ReadingWindow::leaveOrStay()
     QVERIFY(t.start());
     QPointer<ReadingWindow> window = t.read(5, 3);
     QVERIFY(window);
-    DECLARE_CHILD(QTabWidget, tabs, window, "SSTab1");
-    tabs->setCurrentIndex(1);
+    CHILD(QTabWidget, window, "SSTab1")->setCurrentIndex(1);
     const QStringList words = how.split(' ');
     if (words[0] == "key") {
         DECLARE_CHILD(QWidget, target, window, words[3]);
@@ -288,7 +286,7 @@ void tst_ReadingWindow::leaveOrStay()
     if (windowStays) {
         // Printing leaves the reading as it was.
         QVERIFY(window->isVisible());
-        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(valueOf(window, "SSTab1", &QTabWidget::currentIndex), 1);
         QCOMPARE(shown(window, "lblSunSign"), "Pisces");
     } else {
         flushDeferredDeletes();

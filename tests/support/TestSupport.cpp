@@ -4,7 +4,6 @@
 #include "core/UpdateReminder.h"
 #include "gui/MainWindow.h"
 #include "gui/ReadingWindow.h"
-#include "gui/ReportWindow.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -2,6 +2,7 @@
 
 #include "CoreSupport.h"
 #include "gui/Application.h"
+#include "gui/ReportWindow.h"
 
 #include <QAction>
 #include <QTest>
@@ -9,10 +10,9 @@
 
 #include <memory>
 
-class ReportWindow;
-
 // Destroys the windows closed so far, as the event loop would.
 void flushDeferredDeletes();
+
 // One application on a fake platform, started as the real program starts; a fresh one per test.
 struct TestApp
 {
@@ -33,23 +33,15 @@ struct TestApp
     Reading shownReading() const;
 };
 
-// Triggers a menu item by name after checking that it exists and is enabled.
-bool triggerAction(const QWidget* window, const QString& name);
-
-// Puts the given day, month and year positions and name into the main window.
-void fillInput(MainWindow* main, const QString& name, int day, int month, int year);
-
-// Finding controls in test functions: CHILD(QPushButton, window, "cmdNext")->click() starts a statement with the
-// control, and DECLARE_CHILD(QPushButton, next, window, "cmdNext") declares it. A missing control fails the test at
-// that line and ends it. Helpers that return a value use child() and check for null themselves.
-
 // The control of a type named name (or of any name) inside parent, or nullptr.
 template <typename T> T* findNamed(const QObject* parent, const QString& name = QString())
 {
     return parent ? parent->findChild<T*>(name) : nullptr;
 }
 
-// As findNamed, but a missing control also fails the test at the caller's line.
+// As findNamed, but a missing control also fails the test at the caller's line. Helpers that return a value use it and
+// check for null; test functions use CHILD(QPushButton, window, "cmdNext")->click() to start a statement with the
+// control, or DECLARE_CHILD(QPushButton, next, window, "cmdNext") to declare it, and a missing one ends the test.
 template <typename T>
 T* child(const QObject* parent, const QString& name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
 {
@@ -86,7 +78,7 @@ R valueOf(const QObject* parent, const QString& name, R (T::*getter)() const, co
 // is named for the control it belongs to.
 QStringList tabOrder(QWidget* first, int count);
 
-// Deletes a window, and then what its going left for the event loop to delete.
+// Deletes a window, and then what deleting it left for the event loop.
 void destroyWindow(QWidget* window);
 
 // Opens the report of a reading window as its Print button does; nullptr when none opened.
@@ -97,3 +89,9 @@ QStringList visibleFrames(const QWidget* readingWindow);
 
 // The text pdftotext reads from a PDF, pages parted by form feeds.
 QString pdfText(const QString& pdf);
+
+// Triggers a menu item by name after checking that it exists and is enabled.
+bool triggerAction(const QWidget* window, const QString& name);
+
+// Puts the given day, month and year positions and name into the main window.
+void fillInput(MainWindow* main, const QString& name, int day, int month, int year);
