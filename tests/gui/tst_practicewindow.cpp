@@ -292,9 +292,8 @@ void TestPracticeWindow::doneSaysWhatWasDone()
     QCOMPARE(p.text("lblTimeInPoses"), QStringLiteral("Time in poses: 1:20"));
     QCOMPARE(p.text("lblSessionWallTime"), QStringLiteral("Session: 1:36"));
     DECLARE_CHILD(QListWidget, done, p.window, "lstPosesDone");
-    DECLARE_CHILD(QPushButton, resume, p.window, "cmdResume");
     QCOMPARE(done->item(3)->text(), QStringLiteral("Garudasana: held"));
-    QVERIFY(!resume->isVisible());
+    QVERIFY(!valueOf(p.window, "cmdResume", &QWidget::isVisible));
     QCOMPARE(p.t.platform.screenKeptOn, (QList<bool> {true, false}));
 
     // Enter presses the focused button, on this page as on the others.
@@ -314,7 +313,7 @@ void TestPracticeWindow::doneSaysWhatWasDone()
     QCOMPARE(p.text("lblSessionWallTime"), QStringLiteral("Session: 0:14"));
 
     // Resume takes up the pose where the session stopped.
-    QVERIFY(resume->hasFocus());
+    QVERIFY(valueOf(p.window, "cmdResume", &QWidget::hasFocus));
     p.key(Qt::Key_Return);
     QCOMPARE(p.page(), int(Pose));
     QCOMPARE(p.text("lblPoseName"), QStringLiteral("Makarasana"));
