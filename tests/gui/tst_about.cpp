@@ -31,10 +31,13 @@ void TestAbout::linksLeaveItOpenKeysCloseIt()
     TestApp t;
     AboutDialog about(t.platform, nullptr);
     about.show();
-    QCOMPARE(about.focusWidget(), child<QPushButton>(&about, "cmdOK"));
-    QCOMPARE(child<QLabel>(&about, "lblHomePage")->text(), "Click here to visit " + SiteRoot);
-    QTest::mouseClick(child<QLabel>(&about, "lblHomePage"), Qt::LeftButton);
-    QTest::mouseClick(child<QLabel>(&about, "lblCoBrand"), Qt::LeftButton);
+    DECLARE_CHILD(QLabel, homePage, &about, "lblHomePage");
+    DECLARE_CHILD(QLabel, coBrand, &about, "lblCoBrand");
+    DECLARE_CHILD(QPushButton, ok, &about, "cmdOK");
+    QCOMPARE(about.focusWidget(), ok);
+    QCOMPARE(homePage->text(), "Click here to visit " + SiteRoot);
+    QTest::mouseClick(homePage, Qt::LeftButton);
+    QTest::mouseClick(coBrand, Qt::LeftButton);
     QCOMPARE(t.platform.openedUrls,
         QStringList(
             {SiteRoot + "/astravida/ssd.php?page=home-page", SiteRoot + "/astravida/ssd.php?page=fully-branded"}));
@@ -43,7 +46,7 @@ void TestAbout::linksLeaveItOpenKeysCloseIt()
     if (key)
         QTest::keyClick(about.focusWidget(), Qt::Key(key));
     else
-        QTest::mouseClick(child<QPushButton>(&about, "cmdOK"), Qt::LeftButton);
+        QTest::mouseClick(ok, Qt::LeftButton);
     QVERIFY(!about.isVisible());
 }
 
@@ -52,17 +55,19 @@ void TestAbout::helpMenuShowsAFreshModalBox()
     TestApp t;
     QVERIFY(t.start());
     QStringList seen;
+    QObject scope; // a showing that never came looks at nothing once the test has ended
+    // Only records and closes, as a check failing in here would leave the modal box open and the test hanging.
     const auto inspectAndClose = [&seen, &t] {
         auto* box = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        QCOMPARE(box->parentWidget(), t.main());
-        auto* label1 = child<QLabel>(box, "Label1");
-        seen.append(label1->text());
-        label1->setText("scribbled over"); // must not survive into the next showing
-        QTest::keyClick(box, Qt::Key_Escape);
+        auto* label1 = findNamed<QLabel>(box, "Label1");
+        seen.append(label1 && box->parentWidget() == t.main() ? label1->text() : QString());
+        if (label1)
+            label1->setText("scribbled over"); // must not survive into the next showing
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
     };
     for (int showing = 0; showing < 2; ++showing) {
-        QTimer::singleShot(0, this, inspectAndClose);
+        QTimer::singleShot(0, &scope, inspectAndClose);
         QVERIFY(triggerAction(t.main(), "mnuAbout"));
         QCOMPARE(seen.size(), showing + 1);
     }

@@ -55,17 +55,17 @@ struct Windows
             return reading;
         if (which.startsWith(QLatin1String("practice"))) {
             reading->cmdPractice_Click();
-            auto* practice = reading->findChild<PracticeWindow*>(QStringLiteral("frmPractice"));
+            auto* practice = findNamed<PracticeWindow>(reading, QStringLiteral("frmPractice"));
             if (practice && which == QLatin1String("practice pose"))
                 practice->cmdStart_Click();
             return practice;
         }
         if (which == QLatin1String("asana")) {
-            child<AsanaLabel>(reading, QStringLiteral("lblSarvaangaasanaaPisces"))->activate();
+            if (auto* label = child<AsanaLabel>(reading, QStringLiteral("lblSarvaangaasanaaPisces")))
+                label->activate();
             return reading;
         }
-        reading->cmdPrint_Click();
-        return reading->findChild<ReportWindow*>(QStringLiteral("frmSave"));
+        return reportOf(reading);
     }
 };
 
@@ -236,7 +236,7 @@ void TestAccessibility::namesEveryControl()
     Windows windows;
     QWidget* shown = windows.open(window);
     QVERIFY(shown);
-    auto* widget = child<QWidget>(shown, control);
+    DECLARE_CHILD(QWidget, widget, shown, control);
     QCOMPARE(spokenName(widget), name);
     // Naming leaves what is seen alone.
     QCOMPARE(widget->objectName(), control);
@@ -305,9 +305,10 @@ void TestAccessibility::tabVisitsTheControlsThenTheLinks()
     Windows windows;
     QWidget* shown = windows.open(window);
     QVERIFY(shown && activate(shown));
-    if (auto* tabs = shown->findChild<QTabWidget*>(QStringLiteral("SSTab1")))
+    if (auto* tabs = findNamed<QTabWidget>(shown, QStringLiteral("SSTab1")))
         tabs->setCurrentIndex(tab);
-    QCOMPARE(tabStops(child<QWidget>(shown, stops.first())), stops);
+    DECLARE_CHILD(QWidget, first, shown, stops.first());
+    QCOMPARE(tabStops(first), stops);
 }
 
 void TestAccessibility::mainWindowReadsInItsTabOrder()
@@ -316,11 +317,12 @@ void TestAccessibility::mainWindowReadsInItsTabOrder()
     QVERIFY(activate(windows.t.main()));
     QStringList order;
     collectReadingOrder(accessible(windows.t.main()), order);
-    QCOMPARE(order, tabStops(child<QLineEdit>(windows.t.main(), "txtName")));
+    DECLARE_CHILD(QLineEdit, txtName, windows.t.main(), "txtName");
+    QCOMPARE(order, tabStops(txtName));
 
     // The promotion behind the other is neither seen, nor reached, nor read.
     for (const char* name : {"lblFullBrand", "lblCobrand"}) {
-        auto* promotion = child<QWidget>(windows.t.main(), name);
+        DECLARE_CHILD(QWidget, promotion, windows.t.main(), name);
         QCOMPARE(accessible(promotion)->state().invisible, promotion->focusPolicy() == Qt::NoFocus);
     }
     QCOMPARE(order.count(QStringLiteral("lblFullBrand")) + order.count(QStringLiteral("lblCobrand")), 1);
@@ -353,7 +355,7 @@ void TestAccessibility::linksOpenFromTheKeyboard()
     Windows windows;
     QPointer<QWidget> shown = windows.open(window);
     QVERIFY(shown && activate(shown));
-    auto* label = child<LinkLabel>(shown, link);
+    DECLARE_CHILD(LinkLabel, label, shown, link);
     QAccessibleInterface* face = accessible(label);
     QCOMPARE(face->role(), QAccessible::Link);
 
@@ -383,7 +385,7 @@ void TestAccessibility::reportLinksOpenFromTheKeyboard()
     Windows windows;
     auto* report = static_cast<ReportWindow*>(windows.open(QStringLiteral("report")));
     QVERIFY(report && activate(report));
-    QTextBrowser* box = child<QTextBrowser>(report, "RTB");
+    DECLARE_CHILD(QTextBrowser, box, report, "RTB");
     box->setFocus(Qt::TabFocusReason);
     if (tabToALink)
         QTest::keyClick(box, Qt::Key_Tab);
@@ -411,21 +413,21 @@ void TestAccessibility::asanaLabelsOpenFromTheKeyboard()
     Windows windows;
     QPointer<QWidget> reading = windows.open(QStringLiteral("reading"));
     QVERIFY(reading && activate(reading));
-    child<QTabWidget>(reading, "SSTab1")->setCurrentIndex(2);
-    auto* garudasana = child<AsanaLabel>(reading, "lblGarudaasanaaPisces");
+    DECLARE_CHILD(AsanaLabel, garudasana, reading, "lblGarudaasanaaPisces");
+    DECLARE_CHILD(QWidget, back, reading, "cmdYogaBack");
+    CHILD(QTabWidget, reading, "SSTab1")->setCurrentIndex(2);
     QCOMPARE(accessible(garudasana)->role(), QAccessible::Link);
     garudasana->setFocus(Qt::TabFocusReason);
     QVERIFY2(outlineDots(garudasana) > 0, "a focused asana shows a dotted outline");
 
     QTest::keyClick(garudasana, Qt::Key(key));
-    QVERIFY(reading && child<QWidget>(reading, "fraYogaProcedure")->isVisible());
-    QCOMPARE(child<QLabel>(reading, "lblAsanaName")->text(), QStringLiteral("Garudasana"));
+    QVERIFY(reading && valueOf(reading, "fraYogaProcedure", &QWidget::isVisible));
+    QCOMPARE(valueOf(reading, "lblAsanaName", &QLabel::text), QStringLiteral("Garudasana"));
     QCOMPARE(stopName(QApplication::focusWidget()), QStringLiteral("txtYogaDefination"));
 
-    auto* back = child<QWidget>(reading, "cmdYogaBack");
     back->setFocus(Qt::TabFocusReason);
     QTest::keyClick(back, Qt::Key(key));
-    QVERIFY(!child<QWidget>(reading, "fraYogaProcedure")->isVisible());
+    QVERIFY(!valueOf(reading, "fraYogaProcedure", &QWidget::isVisible));
     QCOMPARE(QApplication::focusWidget(), garudasana);
     QVERIFY(windows.t.platform.openedUrls.isEmpty());
 }

@@ -26,28 +26,16 @@ struct YogaTab
     {
         t.start();
         window = t.readSign(signNamed(sign));
-        child<QTabWidget>(window, "SSTab1")->setCurrentIndex(2);
         fraSelectYoga = child<QWidget>(window, "fraSelectYoga");
+        CHILD(QTabWidget, window, "SSTab1")->setCurrentIndex(2);
     }
 
-    QWidget* frame(const QString& sign) const { return child<QGroupBox>(fraSelectYoga, "fra" + sign); }
-    QWidget* detail() const { return control<QWidget>("fraYogaProcedure"); }
-    template <typename T> T* control(const char* name) const { return child<T>(fraSelectYoga, QLatin1String(name)); }
     QList<AsanaLabel*> labels(const QString& sign) const
     {
-        QList<AsanaLabel*> list = frame(sign)->findChildren<AsanaLabel*>();
+        const auto* frame = child<QGroupBox>(fraSelectYoga, "fra" + sign);
+        QList<AsanaLabel*> list = frame ? frame->findChildren<AsanaLabel*>() : QList<AsanaLabel*>();
         std::sort(list.begin(), list.end(), [](AsanaLabel* a, AsanaLabel* b) { return a->y() < b->y(); });
         return list;
-    }
-    // The signs of the frames on view.
-    QStringList visibleFrames() const
-    {
-        QStringList shown;
-        for (const QGroupBox* frame : fraSelectYoga->findChildren<QGroupBox*>()) {
-            if (frame->isVisible())
-                shown << frame->objectName().mid(3);
-        }
-        return shown;
     }
 
     // Delivers a pointer move where the window system would: to the topmost widget under the point.
@@ -63,13 +51,15 @@ struct YogaTab
     }
     void movePointer(const QWidget* widget) const
     {
-        movePointer(widget->mapTo(fraSelectYoga, widget->rect().center()));
+        if (widget)
+            movePointer(widget->mapTo(fraSelectYoga, widget->rect().center()));
     }
 };
 
-QString shownText(const QPlainTextEdit* box)
+QString shownText(const QWidget* page, const char* name)
 {
-    return box->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    const auto* box = child<QPlainTextEdit>(page, name);
+    return box ? box->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")) : QString();
 }
 
 QStringList underlined(const QList<AsanaLabel*>& labels)
@@ -144,8 +134,8 @@ void TestAsanaBrowser::signFrameStacksItsAsanasInRows()
     QFETCH(QStringList, names);
     YogaTab tab(sign);
 
-    QCOMPARE(tab.visibleFrames(), QStringList {sign});
-    auto* frame = qobject_cast<QGroupBox*>(tab.frame(sign));
+    QCOMPARE(visibleFrames(tab.window), QStringList {"fra" + sign});
+    DECLARE_CHILD(QGroupBox, frame, tab.fraSelectYoga, "fra" + sign);
     QCOMPARE(frame->title(), QStringLiteral("Recommended Yoga Asanas For ") + sign);
     QVERIFY(frame->font().bold());
     QCOMPARE(frame->font().pointSizeF(), 9.75);
@@ -194,8 +184,11 @@ void TestAsanaBrowser::clickShowsTheAsanaAndBackReturnsToTheSign()
 {
     QFETCH(QString, sign);
     YogaTab tab(sign);
-    QWidget* detail = tab.detail();
-    QVERIFY(detail && !detail->isVisible());
+    DECLARE_CHILD(QWidget, detail, tab.fraSelectYoga, "fraYogaProcedure");
+    DECLARE_CHILD(QLabel, plate, detail, "lblAsanaName");
+    DECLARE_CHILD(QPlainTextEdit, procedure, detail, "txtProcedure");
+    DECLARE_CHILD(QPushButton, back, detail, "cmdYogaBack");
+    QVERIFY(!detail->isVisible());
 
     for (AsanaLabel* label : tab.labels(sign)) {
         const Asana& record = asana(label->asana());
@@ -203,24 +196,23 @@ void TestAsanaBrowser::clickShowsTheAsanaAndBackReturnsToTheSign()
 
         QVERIFY2(detail->isVisible(), qPrintable(label->objectName()));
         QCOMPARE(detail->geometry(), QRect(0, 0, 769, 433));
-        QVERIFY(tab.visibleFrames().isEmpty());
-        auto* plate = tab.control<QLabel>("lblAsanaName");
+        QVERIFY(visibleFrames(tab.window).isEmpty());
         QCOMPARE(plate->text(), record.displayName);
         QVERIFY2(plate->width() >= plate->sizeHint().width(), "name plate cuts the name off");
-        QCOMPARE(tab.control<QLabel>("lblEnglishName")->text(), record.englishName);
-        QCOMPARE(shownText(tab.control<QPlainTextEdit>("txtYogaDefination")), record.definition);
-        QCOMPARE(shownText(tab.control<QPlainTextEdit>("txtProcedure")), record.procedure);
-        QCOMPARE(shownText(tab.control<QPlainTextEdit>("txtBenefits")), record.benefits);
-        QCOMPARE(shownText(tab.control<QPlainTextEdit>("txtContradiction")), record.contraIndication);
-        QCOMPARE(tab.control<QPlainTextEdit>("txtProcedure")->verticalScrollBar()->value(), 0);
+        QCOMPARE(valueOf(detail, "lblEnglishName", &QLabel::text), record.englishName);
+        QCOMPARE(shownText(detail, "txtYogaDefination"), record.definition);
+        QCOMPARE(shownText(detail, "txtProcedure"), record.procedure);
+        QCOMPARE(shownText(detail, "txtBenefits"), record.benefits);
+        QCOMPARE(shownText(detail, "txtContradiction"), record.contraIndication);
+        QCOMPARE(procedure->verticalScrollBar()->value(), 0);
         const QPixmap expected(record.picture);
         QVERIFY2(!expected.isNull(), qPrintable(record.picture));
         QCOMPARE(expected.size(), QSize(250, 250));
-        QCOMPARE(tab.control<QLabel>("picYoga")->pixmap().toImage(), expected.toImage());
+        QCOMPARE(valueOf(detail, "picYoga", &QLabel::pixmap).toImage(), expected.toImage());
 
-        QTest::mouseClick(tab.control<QPushButton>("cmdYogaBack"), Qt::LeftButton);
+        QTest::mouseClick(back, Qt::LeftButton);
         QVERIFY(!detail->isVisible());
-        QCOMPARE(tab.visibleFrames(), QStringList {sign});
+        QCOMPARE(visibleFrames(tab.window), QStringList {"fra" + sign});
     }
 }
 
@@ -228,7 +220,7 @@ void TestAsanaBrowser::hoverUnderlinesUntilTheBackgroundIsCrossed()
 {
     YogaTab tab(QStringLiteral("Gemini"));
     const QList<AsanaLabel*> labels = tab.labels(QStringLiteral("Gemini"));
-    const QWidget* frame = tab.frame(QStringLiteral("Gemini"));
+    DECLARE_CHILD(QGroupBox, frame, tab.fraSelectYoga, "fraGemini");
     QCOMPARE(labels.size(), 5);
 
     tab.movePointer(labels[0]);
@@ -247,7 +239,7 @@ void TestAsanaBrowser::hoverUnderlinesUntilTheBackgroundIsCrossed()
     // Introduction, instruction and tab background.
     tab.movePointer(labels[4]);
     for (const char* name : {"Label33", "Label34", "Label35", "Label36", "Label37"})
-        tab.movePointer(tab.control<QLabel>(name));
+        tab.movePointer(child<QLabel>(tab.fraSelectYoga, name));
     QCOMPARE(underlined(labels), QStringList {"lblSavaasanaaGemini"});
     tab.movePointer(QPoint(8, 420));
     QVERIFY(underlined(labels).isEmpty());
@@ -256,14 +248,15 @@ void TestAsanaBrowser::hoverUnderlinesUntilTheBackgroundIsCrossed()
 void TestAsanaBrowser::clickedLabelStaysUnderlinedAfterBack()
 {
     YogaTab tab(QStringLiteral("Leo"));
-    AsanaLabel* naukasana = tab.labels(QStringLiteral("Leo")).at(2);
+    DECLARE_CHILD(AsanaLabel, naukasana, tab.fraSelectYoga, "lblNaukaasanaaLeo");
+    DECLARE_CHILD(QPushButton, back, tab.fraSelectYoga, "cmdYogaBack");
     tab.movePointer(naukasana);
     QTest::mouseClick(naukasana, Qt::LeftButton);
 
     // Moving over the detail page changes nothing underneath it.
     tab.movePointer(QPoint(8, 8));
-    tab.movePointer(tab.control<QPlainTextEdit>("txtProcedure"));
-    QTest::mouseClick(tab.control<QPushButton>("cmdYogaBack"), Qt::LeftButton);
+    tab.movePointer(child<QPlainTextEdit>(tab.fraSelectYoga, "txtProcedure"));
+    QTest::mouseClick(back, Qt::LeftButton);
     QVERIFY(naukasana->isVisible());
     QVERIFY(naukasana->font().underline());
 
@@ -277,12 +270,12 @@ void TestAsanaBrowser::introductionAndInstructionAreInPlace()
     // Top to bottom and left to right, as the introduction reads.
     const char* const paragraphs[YogaIntroductionCount] = {"Label33", "Label36", "Label35", "Label34"};
     for (int i = 0; i < YogaIntroductionCount; ++i) {
-        auto* label = tab.control<QLabel>(paragraphs[i]);
+        DECLARE_CHILD(QLabel, label, tab.fraSelectYoga, paragraphs[i]);
         QCOMPARE(label->text(), yogaIntroduction(i));
         QVERIFY(label->wordWrap());
         QVERIFY2(label->heightForWidth(label->width()) <= label->height(), paragraphs[i]);
     }
-    auto* instruction = tab.control<QLabel>("Label37");
+    DECLARE_CHILD(QLabel, instruction, tab.fraSelectYoga, "Label37");
     QCOMPARE(instruction->text(), QStringLiteral("Click on Asana to know its Procedure and Benefits"));
     QVERIFY2(instruction->width() >= instruction->sizeHint().width(), "instruction cut off");
     QVERIFY(qAbs(instruction->geometry().center().x() - QRect(200, 136, 358, 16).center().x()) <= 1);
@@ -291,14 +284,16 @@ void TestAsanaBrowser::introductionAndInstructionAreInPlace()
 void TestAsanaBrowser::detailPageSurvivesTabSwitches()
 {
     YogaTab tab(QStringLiteral("Pisces"));
-    QTest::mouseClick(tab.control<AsanaLabel>("lblGarudaasanaaPisces"), Qt::LeftButton);
-    auto* tabs = child<QTabWidget>(tab.window, "SSTab1");
+    DECLARE_CHILD(AsanaLabel, garudasana, tab.fraSelectYoga, "lblGarudaasanaaPisces");
+    DECLARE_CHILD(QTabWidget, tabs, tab.window, "SSTab1");
+    DECLARE_CHILD(QWidget, detail, tab.fraSelectYoga, "fraYogaProcedure");
+    QTest::mouseClick(garudasana, Qt::LeftButton);
     tabs->setCurrentIndex(0);
-    QVERIFY(!tab.detail()->isVisible());
+    QVERIFY(!detail->isVisible());
     tabs->setCurrentIndex(2);
-    QVERIFY(tab.detail()->isVisible());
-    QCOMPARE(tab.control<QLabel>("lblEnglishName")->text(), QStringLiteral("Eagle Pose"));
-    QVERIFY(tab.visibleFrames().isEmpty());
+    QVERIFY(detail->isVisible());
+    QCOMPARE(valueOf(detail, "lblEnglishName", &QLabel::text), QStringLiteral("Eagle Pose"));
+    QVERIFY(visibleFrames(tab.window).isEmpty());
 }
 
 QTEST_MAIN(TestAsanaBrowser)

@@ -49,17 +49,13 @@ void TestClosingScreen::opensQuietlyOnTop()
     ClosingScreen* screen = t.app->closingScreen();
     QVERIFY(screen->isVisible() && screen->testAttribute(Qt::WA_ShowWithoutActivating));
     QVERIFY(screen->windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(child<QLabel>(screen, "lblNagScreen2Caption")->text(), QStringLiteral("Astravida v" ASTRAVIDA_VERSION));
+    QCOMPARE(valueOf(screen, "lblNagScreen2Caption", &QLabel::text), QStringLiteral("Astravida v" ASTRAVIDA_VERSION));
     QCOMPARE(screen->windowTitle(), QStringLiteral("Astravida v" ASTRAVIDA_VERSION));
     QCOMPARE(screen->focusWidget(), child<QPushButton>(screen, "cmdClose"));
     QCOMPARE(t.platform.seeds, QList<quint32> {quint32(t.platform.now().toMSecsSinceEpoch())});
 
-    QWidget* widget = child<QWidget>(screen, "txtName");
-    QStringList order {widget->objectName()};
-    while (order.size() < 6)
-        if ((widget = widget->nextInFocusChain())->focusPolicy() & Qt::TabFocus)
-            order.append(widget->objectName());
-    QCOMPARE(order, QStringList({"txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName", "txtMessage"}));
+    QCOMPARE(tabOrder(child<QWidget>(screen, "txtName"), 6),
+        QStringList({"txtName", "cmdSubmit", "txtEmail", "txtFriendEmail", "txtFriendName", "txtMessage"}));
 }
 
 void TestClosingScreen::submitChecksInOrder_data()
@@ -101,10 +97,11 @@ void TestClosingScreen::submitChecksInOrder()
     ClosingScreen* screen = t.app->closingScreen();
     const QStringList boxes {"txtName", "txtEmail", "txtFriendName", "txtFriendEmail"};
     for (int i = 0; i < boxes.size(); ++i)
-        child<QLineEdit>(screen, boxes[i])->setText(form[i]);
+        CHILD(QLineEdit, screen, boxes[i])->setText(form[i]);
     screen->setMessageText(form[4]);
 
-    QTest::mouseClick(child<QPushButton>(screen, "cmdSubmit"), Qt::LeftButton);
+    DECLARE_CHILD(QPushButton, submit, screen, "cmdSubmit");
+    QTest::mouseClick(submit, Qt::LeftButton);
 
     const bool opens = expected.startsWith(SiteRoot);
     QCOMPARE(t.platform.openedUrls, opens ? QStringList {expected} : QStringList());
@@ -112,7 +109,7 @@ void TestClosingScreen::submitChecksInOrder()
     if (!opens)
         QCOMPARE(t.platform.messages.constFirst().icon, MessageIcon::Critical);
     for (int i = 0; i < boxes.size(); ++i)
-        QCOMPARE(child<QLineEdit>(screen, boxes[i])->text(), form[i]);
+        QCOMPARE(valueOf(screen, boxes[i], &QLineEdit::text), form[i]);
     QCOMPARE(screen->messageText(), form[4]);
 }
 
@@ -168,10 +165,11 @@ void TestClosingScreen::placeholders()
     TestApp t;
     t.app->showClosingScreen();
     ClosingScreen* screen = t.app->closingScreen();
-    auto* line = screen->findChild<QLineEdit*>(box);
+    DECLARE_CHILD(QWidget, control, screen, box);
+    auto* line = qobject_cast<QLineEdit*>(control);
     line ? line->setText(before) : screen->setMessageText(before);
     QFocusEvent focus {QEvent::Type(qAbs(event)), event < 0 ? Qt::ActiveWindowFocusReason : Qt::TabFocusReason};
-    QCoreApplication::sendEvent(line ? static_cast<QWidget*>(line) : child<QPlainTextEdit>(screen, box), &focus);
+    QCoreApplication::sendEvent(control, &focus);
     QCOMPARE(line ? line->text() : screen->messageText(), after);
 }
 
@@ -181,7 +179,7 @@ void TestClosingScreen::emailBoxesRefuseTypedSpaces()
     t.app->showClosingScreen();
     ClosingScreen* screen = t.app->closingScreen();
     for (const char* name : {"txtEmail", "txtFriendEmail"}) {
-        auto* box = child<QLineEdit>(screen, name);
+        DECLARE_CHILD(QLineEdit, box, screen, name);
         box->clear();
         QTest::keyClicks(box, "a b");
         QCOMPARE(box->text(), QString("ab"));
@@ -190,7 +188,7 @@ void TestClosingScreen::emailBoxesRefuseTypedSpaces()
     QCOMPARE(t.platform.messageTexts(), QStringList(2, SpaceInEmailMessage));
     QCOMPARE(t.platform.messages.constLast().icon, MessageIcon::Critical);
 
-    auto* name = child<QLineEdit>(screen, "txtName");
+    DECLARE_CHILD(QLineEdit, name, screen, "txtName");
     name->clear();
     QTest::keyClicks(name, "A B");
     QCOMPARE(name->text(), QString("A B"));
@@ -202,11 +200,12 @@ void TestClosingScreen::linksOpenTheirPages()
     TestApp t;
     t.app->showClosingScreen();
     ClosingScreen* screen = t.app->closingScreen();
-    auto* check = child<QCheckBox>(screen, "Check1");
+    DECLARE_CHILD(QCheckBox, check, screen, "Check1");
+    DECLARE_CHILD(QLabel, goToHome, screen, "lblGoToHome");
     check->click();
     QTest::keyClick(check, Qt::Key_Space);
     QVERIFY(!check->isChecked());
-    QTest::mouseClick(child<QLabel>(screen, "lblGoToHome"), Qt::LeftButton);
+    QTest::mouseClick(goToHome, Qt::LeftButton);
     const QString home = SiteRoot + "/astravida/ssd.php?page=home-page";
     QCOMPARE(t.platform.openedUrls, QStringList({home, home, SiteRoot + "/astravida/ssd.php?page=lorewellsoftwares"}));
     QVERIFY(screen->isVisible());
@@ -230,7 +229,7 @@ void TestClosingScreen::drawsOneOfFourSupportMessages()
     t.platform.queueRandom(draw);
     t.platform.queueRandom(1.0 - draw); // a second draw must not be taken
     t.app->showClosingScreen();
-    QCOMPARE(child<QLabel>(t.app->closingScreen(), "Label2")->text(), SupportMessages[number]);
+    QCOMPARE(valueOf(t.app->closingScreen(), "Label2", &QLabel::text), SupportMessages[number]);
     QCOMPARE(t.platform.random(), 1.0 - draw);
 }
 
@@ -256,9 +255,10 @@ void TestClosingScreen::everyWayOfClosingEndsTheProgram()
         QCOMPARE(t.platform.processEndCount, 0);
     }
 
-    if (way == "cmdClose")
-        QTest::mouseClick(child<QPushButton>(screen, "cmdClose"), Qt::LeftButton);
-    else if (way == "close")
+    if (way == "cmdClose") {
+        DECLARE_CHILD(QPushButton, button, screen, "cmdClose");
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else if (way == "close")
         screen->close();
     else
         t.app->quitApplication();

@@ -46,18 +46,20 @@ void TestMainWindow::opensOnTheFirstOfJanuary1900()
     QVERIFY(main->isVisible());
     QCOMPARE(main->objectName(), QStringLiteral("frmMain"));
     QCOMPARE(main->windowTitle(), QStringLiteral("Astravida v" ASTRAVIDA_VERSION));
-    QCOMPARE(child<QLineEdit>(main, "txtName")->text(), QString());
-    QCOMPARE(child<QComboBox>(main, "cboDate")->count(), 31);
-    QCOMPARE(child<QComboBox>(main, "cboDate")->itemText(30), QStringLiteral("31"));
-    QCOMPARE(child<QComboBox>(main, "cboMonth")->count(), 12);
-    QCOMPARE(child<QComboBox>(main, "cboMonth")->itemText(8), QStringLiteral("September"));
-    QCOMPARE(child<QComboBox>(main, "cboYear")->count(), 151);
-    QCOMPARE(child<QComboBox>(main, "cboYear")->itemText(150), QStringLiteral("2050"));
-    QCOMPARE(child<QComboBox>(main, "cboDate")->currentText(), QStringLiteral("1"));
-    QCOMPARE(child<QComboBox>(main, "cboMonth")->currentText(), QStringLiteral("January"));
-    QCOMPARE(child<QComboBox>(main, "cboYear")->currentText(), QStringLiteral("1900"));
-    for (QComboBox* list :
-        {child<QComboBox>(main, "cboDate"), child<QComboBox>(main, "cboMonth"), child<QComboBox>(main, "cboYear")})
+    QCOMPARE(valueOf(main, "txtName", &QLineEdit::text), QString());
+    DECLARE_CHILD(QComboBox, cboDate, main, "cboDate");
+    DECLARE_CHILD(QComboBox, cboMonth, main, "cboMonth");
+    DECLARE_CHILD(QComboBox, cboYear, main, "cboYear");
+    QCOMPARE(cboDate->count(), 31);
+    QCOMPARE(cboDate->itemText(30), QStringLiteral("31"));
+    QCOMPARE(cboMonth->count(), 12);
+    QCOMPARE(cboMonth->itemText(8), QStringLiteral("September"));
+    QCOMPARE(cboYear->count(), 151);
+    QCOMPARE(cboYear->itemText(150), QStringLiteral("2050"));
+    QCOMPARE(cboDate->currentText(), QStringLiteral("1"));
+    QCOMPARE(cboMonth->currentText(), QStringLiteral("January"));
+    QCOMPARE(cboYear->currentText(), QStringLiteral("1900"));
+    for (QComboBox* list : {cboDate, cboMonth, cboYear})
         QVERIFY2(!list->isEditable(), "the date lists are pick-only");
     QCOMPARE(main->minimumSize(), main->maximumSize());
     QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -105,12 +107,8 @@ void TestMainWindow::showsItsFixedTexts()
     QFETCH(QString, text);
     TestApp t;
     t.start();
-    QWidget* widget = child<QWidget>(t.main(), name);
-    QVERIFY(widget);
-    if (auto* label = qobject_cast<QLabel*>(widget))
-        QCOMPARE(label->text(), text);
-    else
-        QCOMPARE(qobject_cast<QPushButton*>(widget)->text(), text);
+    DECLARE_CHILD(QWidget, widget, t.main(), name);
+    QCOMPARE(widget->property("text").toString(), text);
 }
 
 void TestMainWindow::buildsTheMenus()
@@ -119,7 +117,8 @@ void TestMainWindow::buildsTheMenus()
     t.start();
     const auto texts = [&](const QString& menuName) {
         QStringList result;
-        for (QAction* action : child<QMenu>(t.main(), menuName)->actions())
+        const auto* menu = child<QMenu>(t.main(), menuName);
+        for (QAction* action : menu ? menu->actions() : QList<QAction*>())
             result << (action->isSeparator() ? QStringLiteral("-") : action->objectName() + '=' + action->text());
         return result;
     };
@@ -142,21 +141,15 @@ void TestMainWindow::keepsTheTabOrder()
     TestApp t;
     t.start();
     QVERIFY(QTest::qWaitForWindowExposed(t.main()));
-    const QStringList expected {"txtName", "cboDate", "cboMonth", "cboYear", "cmdNext", "cmdOpen", "cmdExit"};
-    QWidget* widget = child<QLineEdit>(t.main(), "txtName");
-    for (const QString& name : expected) {
-        QCOMPARE(widget->objectName(), name);
-        widget = widget->nextInFocusChain();
-        while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible())
-            widget = widget->nextInFocusChain();
-    }
+    QCOMPARE(tabOrder(child<QWidget>(t.main(), "txtName"), 7),
+        QStringList({"txtName", "cboDate", "cboMonth", "cboYear", "cmdNext", "cmdOpen", "cmdExit"}));
 }
 
 void TestMainWindow::filtersTypedNames()
 {
     TestApp t;
     t.start();
-    QLineEdit* name = child<QLineEdit>(t.main(), "txtName");
+    DECLARE_CHILD(QLineEdit, name, t.main(), "txtName");
     QTest::keyClicks(name, QStringLiteral("ab1"));
     QCOMPARE(name->text(), QStringLiteral("AB"));
     QCOMPARE(t.platform.messageTexts(), QStringList {"Please Enter only Letters"});
@@ -180,7 +173,7 @@ void TestMainWindow::refusesPastingIntoTheName()
 {
     TestApp t;
     t.start();
-    QLineEdit* name = child<QLineEdit>(t.main(), "txtName");
+    DECLARE_CHILD(QLineEdit, name, t.main(), "txtName");
     QGuiApplication::clipboard()->setText(QStringLiteral("x1y"));
     name->setText(QStringLiteral("ANNA"));
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
@@ -259,9 +252,9 @@ void TestMainWindow::blankNameFocusesTheNameBox()
     TestApp t;
     t.start();
     QVERIFY(QTest::qWaitForWindowExposed(t.main()));
-    child<QLineEdit>(t.main(), "txtName")->setText(name);
-    child<QPushButton>(t.main(), "cmdNext")->setFocus();
-    child<QPushButton>(t.main(), "cmdNext")->click();
+    CHILD(QLineEdit, t.main(), "txtName")->setText(name);
+    CHILD(QPushButton, t.main(), "cmdNext")->setFocus();
+    CHILD(QPushButton, t.main(), "cmdNext")->click();
     QCOMPARE(t.platform.messageTexts(), QStringList {"Please Enter Your Name"});
     QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(t.main(), "txtName"));
     QCOMPARE(t.shownSign(), QString());
@@ -306,7 +299,7 @@ void TestMainWindow::opensSitePages()
     if (control.startsWith(QLatin1String("mnu"))) {
         QVERIFY(triggerAction(t.main(), control));
     } else {
-        auto* label = child<QLabel>(t.main(), control);
+        DECLARE_CHILD(QLabel, label, t.main(), control);
         QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
         QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, 4));
     }
@@ -333,7 +326,8 @@ void TestMainWindow::picksAPromotionByRoundingHalvesToEven()
     t.platform.queueRandom(draw);
     t.start();
     QCOMPARE(t.platform.seeds.size(), 1);
-    const QObjectList strip = child<QWidget>(t.main(), "lblCobrand")->parentWidget()->children();
+    DECLARE_CHILD(QWidget, cobrand, t.main(), "lblCobrand");
+    const QObjectList strip = cobrand->parentWidget()->children();
     QString topmost;
     for (QObject* object : strip) {
         if (object->objectName() == QLatin1String("lblCobrand")
@@ -363,7 +357,7 @@ void TestMainWindow::escapeAndEnterLeave()
     t.start();
     QVERIFY(QTest::qWaitForWindowExposed(t.main()));
     fillInput(t.main(), "ANNA", 5, 3, 1980);
-    QWidget* target = child<QWidget>(t.main(), focus);
+    DECLARE_CHILD(QWidget, target, t.main(), focus);
     target->setFocus();
     QTest::keyClick(target, Qt::Key(key));
     // Leaving shows the closing screen; only the closing screen ends the program.

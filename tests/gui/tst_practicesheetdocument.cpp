@@ -14,24 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-namespace {
-
-// The text of every page, pages parted by form feeds.
-QString pdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-} // namespace
 
 class TestPracticeSheetDocument : public QObject
 {
@@ -129,11 +115,10 @@ void TestPracticeSheetDocument::writesEveryAsanaIntoThePdf()
     t.platform.setNextPrint(true, pdf);
     if (fromPlan) {
         QVERIFY(triggerAction(display, QStringLiteral("mnuGuidedPractice")));
-        auto* plan = display->findChild<QWidget*>(QStringLiteral("frmPractice"));
-        QVERIFY(plan);
+        DECLARE_CHILD(QWidget, plan, display, "frmPractice");
         // Chosen on the plan and not yet started: the sheet still shows it.
-        child<QSpinBox>(plan, "spnHold1")->setValue(45);
-        child<QPushButton>(plan, qPrintable(menuItem))->click();
+        CHILD(QSpinBox, plan, "spnHold1")->setValue(45);
+        CHILD(QPushButton, plan, menuItem)->click();
     } else {
         QVERIFY(triggerAction(display, menuItem));
     }
@@ -203,7 +188,7 @@ void TestPracticeSheetDocument::printKeepsItsAccessKeyBesideThePracticeMenu()
     QVERIFY(display);
     QVERIFY(QTest::qWaitForWindowActive(display));
     QTest::keyClick(display, Qt::Key_P, Qt::AltModifier);
-    QTRY_VERIFY(display->findChild<ReportWindow*>(QStringLiteral("frmSave")));
+    QTRY_VERIFY(findNamed<ReportWindow>(display, "frmSave"));
 }
 
 QTEST_MAIN(TestPracticeSheetDocument)

@@ -35,22 +35,22 @@ struct Practice
         t.start();
         reading = t.read(5, 3);
         if (qstrcmp(opener, "cmdPractice") == 0) {
-            child<QTabWidget>(reading, "SSTab1")->setCurrentIndex(2);
-            child<QPushButton>(reading, opener)->click();
+            CHILD(QTabWidget, reading, "SSTab1")->setCurrentIndex(2);
+            CHILD(QPushButton, reading, opener)->click();
         } else {
             triggerAction(reading, QLatin1String(opener));
         }
-        window = reading->findChild<PracticeWindow*>(QStringLiteral("frmPractice"));
+        window = findNamed<PracticeWindow>(reading, QStringLiteral("frmPractice"));
     }
 
     void reopen()
     {
         triggerAction(reading, QStringLiteral("mnuGuidedPractice"));
-        window = reading->findChild<PracticeWindow*>(QStringLiteral("frmPractice"));
+        window = findNamed<PracticeWindow>(reading, QStringLiteral("frmPractice"));
     }
 
-    QString text(const char* label) const { return child<QLabel>(window, label)->text(); }
-    int page() const { return child<QStackedWidget>(window, "practicePages")->currentIndex(); }
+    QString text(const char* label) const { return valueOf(window, label, &QLabel::text); }
+    int page() const { return valueOf(window, "practicePages", &QStackedWidget::currentIndex); }
     // The clock moves on, and the window's timer fires at every tick on the way.
     void wait(qint64 ms)
     {
@@ -110,15 +110,16 @@ void TestPracticeWindow::planShowsTheSignsAsanasAndKeepsTheChoices()
     QCOMPARE(p.text("lblPlanAsana4"), QStringLiteral("Garudasana"));
     QCOMPARE(p.text("lblPlanSides4"), QStringLiteral("on each side"));
     QCOMPARE(p.text("lblPlanSides3"), QString());
-    QVERIFY(!p.window->findChild<QLabel*>(QStringLiteral("lblPlanAsana8")));
-    QCOMPARE(child<QSpinBox>(p.window, "spnHold1")->value(), asana(1).hold.seconds);
-    QCOMPARE(child<QSpinBox>(p.window, "spnHold1")->text(), QStringLiteral("0:30"));
-    QCOMPARE(child<QSpinBox>(p.window, "spnHold1")->toolTip(), QStringLiteral("10 s \u2013 10 min"));
-    QVERIFY(child<QCheckBox>(p.window, "chkInclude7")->isChecked());
+    QVERIFY(!findNamed<QLabel>(p.window, QStringLiteral("lblPlanAsana8")));
+    DECLARE_CHILD(QSpinBox, hold, p.window, "spnHold1");
+    QCOMPARE(hold->value(), asana(1).hold.seconds);
+    QCOMPARE(hold->text(), QStringLiteral("0:30"));
+    QCOMPARE(hold->toolTip(), QStringLiteral("10 s \u2013 10 min"));
+    QVERIFY(valueOf(p.window, "chkInclude7", &QCheckBox::isChecked));
     QCOMPARE(p.text("lblSessionTime"), QStringLiteral("About 8 min 30 s"));
     QCOMPARE(p.text("lblPlanCaution"), HealthCaution);
 
-    auto* speak = child<QCheckBox>(p.window, "chkSpeak");
+    DECLARE_CHILD(QCheckBox, speak, p.window, "chkSpeak");
     const bool speaks = speech == SpeechState::Ready || speech == SpeechState::Starting;
     QCOMPARE(speak->isEnabled(), speaks);
     QCOMPARE(speak->isChecked(), speaks);
@@ -128,17 +129,16 @@ void TestPracticeWindow::planShowsTheSignsAsanasAndKeepsTheChoices()
         QTRY_COMPARE(speak->toolTip(), QStringLiteral("The fake speech engine is ready."));
     }
     // The test sounds what the practice will: the tone, and the words where an engine speaks.
-    child<QPushButton>(p.window, "cmdTestSound")->click();
+    CHILD(QPushButton, p.window, "cmdTestSound")->click();
     QCOMPARE(p.t.platform.tones, QList<Tone> {Tone::Begin});
     QCOMPARE(p.t.platform.spoken.size(), speaks ? 1 : 0);
 
-    child<QPushButton>(p.window, "cmdCautions4")->click();
+    CHILD(QPushButton, p.window, "cmdCautions4")->click();
     QCOMPARE(p.t.platform.messageTexts(), QStringList {QStringLiteral("Garudasana: ") + asana(14).contraIndication});
 
-    child<QSpinBox>(p.window, "spnHold4")->setValue(45);
+    CHILD(QSpinBox, p.window, "spnHold4")->setValue(45);
     QCOMPARE(p.text("lblSessionTime"), QStringLiteral("About 9 min 30 s"));
     // Shaped from the keyboard: a hold typed beyond the limits, the second pose left out, the first moved down.
-    auto* hold = child<QSpinBox>(p.window, "spnHold1");
     hold->setFocus();
     hold->selectAll();
     QTest::keyClicks(hold, QStringLiteral("9999"));
@@ -147,16 +147,16 @@ void TestPracticeWindow::planShowsTheSignsAsanasAndKeepsTheChoices()
     QCOMPARE(p.text("lblHoldNote1"), QStringLiteral("Set to the longest hold, 10 min"));
     p.key(Qt::Key_Tab);
     p.key(Qt::Key_Tab);
-    QVERIFY(child<QCheckBox>(p.window, "chkInclude2")->hasFocus());
+    QVERIFY(valueOf(p.window, "chkInclude2", &QWidget::hasFocus));
     p.key(Qt::Key_Space);
     hold->setFocus();
     p.key(Qt::Key_Down, Qt::AltModifier);
     QCOMPARE(p.text("lblPlanAsana1"), QStringLiteral("Makarasana"));
     QCOMPARE(p.text("lblPlanAsana2"), QStringLiteral("Sarvangasana"));
-    QVERIFY2(child<QSpinBox>(p.window, "spnHold2")->hasFocus(), "the focus moves with the pose");
-    QVERIFY(!child<QCheckBox>(p.window, "chkInclude1")->isChecked());
-    child<QSpinBox>(p.window, "spnLeadIn")->setValue(3);
-    child<QCheckBox>(p.window, "chkTones")->setChecked(false);
+    QVERIFY2(valueOf(p.window, "spnHold2", &QWidget::hasFocus), "the focus moves with the pose");
+    QVERIFY(!valueOf(p.window, "chkInclude1", &QCheckBox::isChecked));
+    CHILD(QSpinBox, p.window, "spnLeadIn")->setValue(3);
+    CHILD(QCheckBox, p.window, "chkTones")->setChecked(false);
     p.key(Qt::Key_Escape);
     flushDeferredDeletes();
     QVERIFY(!p.window);
@@ -170,11 +170,11 @@ void TestPracticeWindow::planShowsTheSignsAsanasAndKeepsTheChoices()
     // The plan comes back as shaped, until the recommended one is asked for.
     p.reopen();
     QCOMPARE(p.text("lblPlanAsana1"), QStringLiteral("Makarasana"));
-    QVERIFY(!child<QCheckBox>(p.window, "chkInclude1")->isChecked());
-    child<QPushButton>(p.window, "cmdRecommendedHolds")->click();
+    QVERIFY(!valueOf(p.window, "chkInclude1", &QCheckBox::isChecked));
+    CHILD(QPushButton, p.window, "cmdRecommendedHolds")->click();
     QCOMPARE(p.text("lblPlanAsana1"), QStringLiteral("Sarvangasana"));
-    QVERIFY(child<QCheckBox>(p.window, "chkInclude2")->isChecked());
-    QCOMPARE(child<QSpinBox>(p.window, "spnHold4")->value(), asana(14).hold.seconds);
+    QVERIFY(valueOf(p.window, "chkInclude2", &QCheckBox::isChecked));
+    QCOMPARE(valueOf(p.window, "spnHold4", &QSpinBox::value), asana(14).hold.seconds);
     // The kept lead-in of 3 s stays: two seconds less before each of the eight holds.
     QCOMPARE(p.text("lblSessionTime"), QStringLiteral("About 8 min 14 s"));
 }
@@ -190,16 +190,18 @@ void TestPracticeWindow::poseFollowsTheClockAndTheKeys()
 {
     QFETCH(bool, speak);
     Practice p;
-    child<QSpinBox>(p.window, "spnLeadIn")->setValue(2);
-    child<QCheckBox>(p.window, "chkSpeak")->setChecked(speak);
+    CHILD(QSpinBox, p.window, "spnLeadIn")->setValue(2);
+    CHILD(QCheckBox, p.window, "chkSpeak")->setChecked(speak);
     QVERIFY(QTest::qWaitForWindowActive(p.window));
-    child<QPushButton>(p.window, "cmdStart")->click();
+    CHILD(QPushButton, p.window, "cmdStart")->click();
 
     QCOMPARE(p.page(), int(Pose));
     QCOMPARE(p.text("lblPoseNumber"), QStringLiteral("Pose 1 of 7"));
     QCOMPARE(p.text("lblNextPose"), QStringLiteral("Next: Makarasana"));
     QCOMPARE(p.text("lblPoseName"), QStringLiteral("Sarvangasana"));
-    QCOMPARE(child<QWidget>(p.window, "picPose")->accessibleName(), QStringLiteral("Sarvangasana"));
+    DECLARE_CHILD(QLabel, heldUp, p.window, "lblHeldUp");
+    DECLARE_CHILD(QPushButton, fullScreen, p.window, "cmdFullScreen");
+    QCOMPARE(valueOf(p.window, "picPose", &QWidget::accessibleName), QStringLiteral("Sarvangasana"));
     QCOMPARE(p.text("lblPhase"), QStringLiteral("Get ready"));
     QCOMPARE(p.text("lblCountdown"), QStringLiteral("0:02"));
     QCOMPARE(p.t.platform.screenKeptOn, QList<bool> {true});
@@ -216,7 +218,7 @@ void TestPracticeWindow::poseFollowsTheClockAndTheKeys()
     // The whole session from the keyboard, wherever the focus is on the page.
     p.key(Qt::Key_Space);
     QCOMPARE(p.text("lblPhase"), QStringLiteral("Paused"));
-    QVERIFY(child<QWidget>(p.window, "fraPaused")->isVisible());
+    QVERIFY(valueOf(p.window, "fraPaused", &QWidget::isVisible));
     QCOMPARE(p.t.platform.screenKeptOn, (QList<bool> {true, false}));
     p.wait(60000);
     QCOMPARE(p.text("lblCountdown"), QStringLiteral("0:30"));
@@ -232,7 +234,7 @@ void TestPracticeWindow::poseFollowsTheClockAndTheKeys()
     p.key(Qt::Key_Space);
     p.wait(1000);
     QCOMPARE(p.text("lblCountdown"), QStringLiteral("0:19"));
-    QVERIFY(!child<QLabel>(p.window, "lblHeldUp")->isVisibleTo(p.window));
+    QVERIFY(!heldUp->isVisibleTo(p.window));
     p.t.platform.sleep(600000);
     p.window->tick();
     QCOMPARE(p.text("lblHeldUp"), QStringLiteral("Paused: the computer slept for 10 min"));
@@ -250,13 +252,12 @@ void TestPracticeWindow::poseFollowsTheClockAndTheKeys()
     QCOMPARE(p.t.platform.tones, (QList<Tone> {Tone::Begin, Tone::Begin}));
     // Reading the cautions stops the clock until the person resumes.
     const qsizetype screenChanges = p.t.platform.screenKeptOn.size();
-    child<QPushButton>(p.window, "cmdCaution")->click();
+    CHILD(QPushButton, p.window, "cmdCaution")->click();
     QCOMPARE(p.t.platform.messageTexts().last(), QStringLiteral("Sarvangasana: ") + asana(1).contraIndication);
     QCOMPARE(p.text("lblPhase"), QStringLiteral("Paused"));
     p.key(Qt::Key_Space);
 
     // In full screen Esc only leaves it; in a window it asks, the session paused meanwhile.
-    auto* fullScreen = child<QPushButton>(p.window, "cmdFullScreen");
     fullScreen->click();
     QCOMPARE(fullScreen->text(), QStringLiteral("Leave &Full Screen"));
     p.key(Qt::Key_Escape);
@@ -279,10 +280,10 @@ void TestPracticeWindow::doneSaysWhatWasDone()
 {
     Practice p;
     QVERIFY(QTest::qWaitForWindowActive(p.window));
-    child<QSpinBox>(p.window, "spnLeadIn")->setValue(2);
+    CHILD(QSpinBox, p.window, "spnLeadIn")->setValue(2);
     for (int row = 1; row <= 7; ++row)
-        child<QSpinBox>(p.window, QStringLiteral("spnHold%1").arg(row))->setValue(10);
-    child<QPushButton>(p.window, "cmdStart")->click();
+        CHILD(QSpinBox, p.window, QStringLiteral("spnHold%1").arg(row))->setValue(10);
+    CHILD(QPushButton, p.window, "cmdStart")->click();
     // Garudasana, the fourth, is held on each side: 6 x 12 s + 2 x 12 s, 80 s of it holding.
     p.wait(96000);
     QCOMPARE(p.page(), int(Done));
@@ -290,21 +291,21 @@ void TestPracticeWindow::doneSaysWhatWasDone()
     QCOMPARE(p.text("lblPosesDone"), QStringLiteral("Poses completed: 7 of 7"));
     QCOMPARE(p.text("lblTimeInPoses"), QStringLiteral("Time in poses: 1:20"));
     QCOMPARE(p.text("lblSessionWallTime"), QStringLiteral("Session: 1:36"));
-    QCOMPARE(child<QListWidget>(p.window, "lstPosesDone")->item(3)->text(), QStringLiteral("Garudasana: held"));
-    QVERIFY(!child<QPushButton>(p.window, "cmdResume")->isVisible());
+    DECLARE_CHILD(QListWidget, done, p.window, "lstPosesDone");
+    QCOMPARE(done->item(3)->text(), QStringLiteral("Garudasana: held"));
+    QVERIFY(!valueOf(p.window, "cmdResume", &QWidget::isVisible));
     QCOMPARE(p.t.platform.screenKeptOn, (QList<bool> {true, false}));
 
     // Enter presses the focused button, on this page as on the others.
     p.key(Qt::Key_Return);
     QCOMPARE(p.page(), int(Plan));
-    child<QCheckBox>(p.window, "chkInclude3")->setChecked(false);
-    child<QPushButton>(p.window, "cmdStart")->click();
+    CHILD(QCheckBox, p.window, "chkInclude3")->setChecked(false);
+    CHILD(QPushButton, p.window, "cmdStart")->click();
     p.wait(14000);
     p.t.platform.queueAnswer(MessageAnswer::Yes);
-    child<QPushButton>(p.window, "cmdStop")->click();
+    CHILD(QPushButton, p.window, "cmdStop")->click();
     QCOMPARE(p.text("lblDoneTitle"), QStringLiteral("Practice stopped"));
     QCOMPARE(p.text("lblPosesDone"), QStringLiteral("Poses completed: 1 of 6"));
-    const auto* done = child<QListWidget>(p.window, "lstPosesDone");
     QCOMPARE(done->count(), 7);
     QCOMPARE(done->item(1)->text(), QStringLiteral("Makarasana: partly held"));
     QCOMPARE(done->item(2)->text().section(QLatin1Char(':'), 1), QStringLiteral(" skipped"));
@@ -312,7 +313,7 @@ void TestPracticeWindow::doneSaysWhatWasDone()
     QCOMPARE(p.text("lblSessionWallTime"), QStringLiteral("Session: 0:14"));
 
     // Resume takes up the pose where the session stopped.
-    QVERIFY(child<QPushButton>(p.window, "cmdResume")->hasFocus());
+    QVERIFY(valueOf(p.window, "cmdResume", &QWidget::hasFocus));
     p.key(Qt::Key_Return);
     QCOMPARE(p.page(), int(Pose));
     QCOMPARE(p.text("lblPoseName"), QStringLiteral("Makarasana"));

@@ -37,14 +37,8 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 QStringList inputs(const MainWindow* main)
 {
-    return {child<QLineEdit>(main, "txtName")->text(), child<QComboBox>(main, "cboDate")->currentText(),
-        child<QComboBox>(main, "cboMonth")->currentText(), child<QComboBox>(main, "cboYear")->currentText()};
-}
-
-void dropReadingWindow(TestApp& t)
-{
-    delete t.app->readingWindow();
-    flushDeferredDeletes();
+    return {valueOf(main, "txtName", &QLineEdit::text), valueOf(main, "cboDate", &QComboBox::currentText),
+        valueOf(main, "cboMonth", &QComboBox::currentText), valueOf(main, "cboYear", &QComboBox::currentText)};
 }
 
 } // namespace
@@ -97,13 +91,12 @@ void TestReadingFileOpen::reopensASavedReadingForEverySign()
     fillInput(t.main(), QStringLiteral("MARY ANN"), day, month, 1984);
     t.main()->cmdNext_Click();
     QVERIFY(t.app->readingWindow());
-    t.app->readingWindow()->cmdPrint_Click();
-    auto* report = t.app->readingWindow()->findChild<ReportWindow*>(QStringLiteral("frmSave"));
+    ReportWindow* report = reportOf(t.app->readingWindow());
     QVERIFY(report);
     t.platform.setNextSaveFileName(path);
     report->cmdSave_Click();
-    const QString savedReport = child<QTextBrowser>(report, "RTB")->toPlainText();
-    dropReadingWindow(t);
+    const QString savedReport = valueOf(report, "RTB", &QTextBrowser::toPlainText);
+    destroyWindow(t.app->readingWindow());
 
     fillInput(t.main(), QStringLiteral("SOMEONE ELSE"), 1, 1, 1900);
     t.platform.setNextOpenFileName(path);
@@ -111,7 +104,7 @@ void TestReadingFileOpen::reopensASavedReadingForEverySign()
     if (month % 2)
         QVERIFY(triggerAction(t.main(), QStringLiteral("mnuOpenPreviouslySavedSunSignYoga")));
     else
-        child<QPushButton>(t.main(), "cmdOpen")->click();
+        CHILD(QPushButton, t.main(), "cmdOpen")->click();
 
     QVERIFY(t.platform.messages.isEmpty());
     QCOMPARE(inputs(t.main()),
@@ -125,11 +118,10 @@ void TestReadingFileOpen::reopensASavedReadingForEverySign()
     QVERIFY(display && display->isVisible());
     QVERIFY(!t.main()->isVisible());
     QVERIFY(!t.app->closingScreen() || !t.app->closingScreen()->isVisible());
-    QCOMPARE(child<QLabel>(display, "lblSunSign")->text(), sign);
-    display->cmdPrint_Click();
-    report = display->findChild<ReportWindow*>(QStringLiteral("frmSave"));
+    QCOMPARE(valueOf(display, "lblSunSign", &QLabel::text), sign);
+    report = reportOf(display);
     QVERIFY(report);
-    QCOMPARE(child<QTextBrowser>(report, "RTB")->toPlainText(), savedReport);
+    QCOMPARE(valueOf(report, "RTB", &QTextBrowser::toPlainText), savedReport);
 }
 
 void TestReadingFileOpen::cancelledOpenDoesNothing()
@@ -137,7 +129,7 @@ void TestReadingFileOpen::cancelledOpenDoesNothing()
     TestApp t;
     QVERIFY(t.start());
     fillInput(t.main(), QStringLiteral("ANNA"), 7, 7, 1977);
-    child<QPushButton>(t.main(), "cmdOpen")->click();
+    CHILD(QPushButton, t.main(), "cmdOpen")->click();
     QCOMPARE(t.platform.openDialogs.size(), 1);
     QCOMPARE(t.platform.openDialogs[0].title, QStringLiteral("Select the source file"));
     QCOMPARE(t.platform.openDialogs[0].filter, QStringLiteral("Astravida (*.avd)|*.avd"));
@@ -178,7 +170,7 @@ void TestReadingFileOpen::refusesWhatHoldsNoReading()
     QVERIFY(t.start());
     fillInput(t.main(), QStringLiteral("BEFORE"), 2, 2, 1902);
     t.platform.setNextOpenFileName(path);
-    child<QPushButton>(t.main(), "cmdOpen")->click();
+    CHILD(QPushButton, t.main(), "cmdOpen")->click();
 
     QCOMPARE(t.platform.messages.size(), 1);
     QCOMPARE(t.platform.messages[0].text, QStringLiteral("Please Check The File."));
@@ -206,7 +198,7 @@ void TestReadingFileOpen::acceptsWhatHoldsAReading()
     TestApp t;
     QVERIFY(t.start());
     t.platform.setNextOpenFileName(path);
-    child<QPushButton>(t.main(), "cmdOpen")->click();
+    CHILD(QPushButton, t.main(), "cmdOpen")->click();
     QVERIFY(t.platform.messages.isEmpty());
     QCOMPARE(inputs(t.main()), (QStringList {"ANNA", "5", "March", "1980"}));
     QCOMPARE(t.shownSign(), QStringLiteral("Pisces"));
@@ -222,7 +214,7 @@ void TestReadingFileOpen::leavesAnEmptyNameToTheReadingAction()
     QVERIFY(t.start());
     fillInput(t.main(), QStringLiteral("BEFORE"), 2, 2, 1902);
     t.platform.setNextOpenFileName(path);
-    child<QPushButton>(t.main(), "cmdOpen")->click();
+    CHILD(QPushButton, t.main(), "cmdOpen")->click();
     QCOMPARE(t.platform.messageTexts(), QStringList {"Please Enter Your Name"});
     QCOMPARE(inputs(t.main()), (QStringList {"", "5", "March", "1980"}));
     QVERIFY(!t.app->readingWindow());
@@ -293,6 +285,9 @@ void TestReadingFileOpen::survivesRandomAndMutatedFiles()
     // ... and a few hundred through Open, which takes a file whole or not at all.
     TestApp t;
     QVERIFY(t.start());
+    const QList<const QComboBox*> lists {child<QComboBox>(t.main(), "cboDate"), child<QComboBox>(t.main(), "cboMonth"),
+        child<QComboBox>(t.main(), "cboYear")};
+    QVERIFY(!lists.contains(nullptr));
     for (int round = 0; round < 300; ++round) {
         const QString path = folder.filePath(QStringLiteral("o%1.avd").arg(round));
         const QByteArray bytes = randomFile(round);
@@ -300,16 +295,14 @@ void TestReadingFileOpen::survivesRandomAndMutatedFiles()
         const QStringList before = inputs(t.main());
         t.platform.messages.clear();
         t.platform.setNextOpenFileName(path);
-        child<QPushButton>(t.main(), "cmdOpen")->click();
+        CHILD(QPushButton, t.main(), "cmdOpen")->click();
         const QStringList values = decodeReadingFile(bytes);
-        const QList<const QComboBox*> lists {child<QComboBox>(t.main(), "cboDate"),
-            child<QComboBox>(t.main(), "cboMonth"), child<QComboBox>(t.main(), "cboYear")};
         bool whole = true;
         for (int line = 1; line < 4; ++line)
             whole = whole && lists[line - 1]->findText(values.value(line)) >= 0;
         QCOMPARE(inputs(t.main()), whole ? values : before);
         QCOMPARE(t.platform.messageTexts().contains(QStringLiteral("Please Check The File.")), !whole);
-        dropReadingWindow(t);
+        destroyWindow(t.app->readingWindow());
         t.main()->show();
     }
 }

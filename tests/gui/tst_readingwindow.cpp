@@ -28,32 +28,16 @@ namespace {
 
 QString shown(const QWidget* window, const QString& control)
 {
-    if (auto* box = window->findChild<QPlainTextEdit*>(control))
+    if (auto* box = findNamed<QPlainTextEdit>(window, control))
         return box->toPlainText();
-    if (auto* label = window->findChild<QLabel*>(control))
+    if (auto* label = findNamed<QLabel>(window, control))
         return label->text();
     return QStringLiteral("<no control %1>").arg(control);
-}
-
-QStringList visibleSignFrames(const ReadingWindow* window)
-{
-    QStringList visible;
-    for (const QGroupBox* frame : window->findChildren<QGroupBox*>()) {
-        if (!frame->isHidden())
-            visible << frame->objectName();
-    }
-    return visible;
 }
 
 bool closingScreenShown(const TestApp& t)
 {
     return t.app->closingScreen() && t.app->closingScreen()->isVisible();
-}
-
-void destroyWindow(QWidget* window)
-{
-    delete window;
-    flushDeferredDeletes();
 }
 
 // Every control that shows a value of the reading, with the text it shows; none for the sign's name.
@@ -164,11 +148,9 @@ void tst_ReadingWindow::readingFillsEveryFieldOfTheSign()
         QCOMPARE(shown(window, control), valueOf(reading, value));
 
     // The picture is shown when the sign's picture is in the program, and the box stays empty when it is not.
-    const auto* picture = window->findChild<QLabel*>("picSunSign");
-    QVERIFY(picture);
-    QCOMPARE(picture->pixmap().isNull(), !QFile::exists(":/assets/" + sign + ".jpg"));
+    QCOMPARE(valueOf(window, "picSunSign", &QLabel::pixmap).isNull(), !QFile::exists(":/assets/" + sign + ".jpg"));
 
-    QCOMPARE(visibleSignFrames(window), QStringList {"fra" + sign});
+    QCOMPARE(visibleFrames(window), QStringList {"fra" + sign});
 }
 
 void tst_ReadingWindow::noFieldSurvivesIntoTheNextReading()
@@ -178,7 +160,7 @@ void tst_ReadingWindow::noFieldSurvivesIntoTheNextReading()
     ReadingWindow* first = t.read(5, 4);
     QVERIFY(first);
     QCOMPARE(shown(first, "lblSunSign"), "Aries");
-    first->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(2);
+    CHILD(QTabWidget, first, "SSTab1")->setCurrentIndex(2);
     destroyWindow(first);
     QVERIFY(!t.app->readingWindow());
 
@@ -188,8 +170,8 @@ void tst_ReadingWindow::noFieldSurvivesIntoTheNextReading()
     QCOMPARE(cancer.sign, Sign::Cancer);
     for (const auto& [control, value] : Fields)
         QCOMPARE(shown(second, control), valueOf(cancer, value));
-    QCOMPARE(visibleSignFrames(second), QStringList {"fraCancer"});
-    QCOMPARE(second->findChild<QTabWidget*>("SSTab1")->currentIndex(), 0);
+    QCOMPARE(visibleFrames(second), QStringList {"fraCancer"});
+    QCOMPARE(valueOf(second, "SSTab1", &QTabWidget::currentIndex), 0);
 }
 
 void tst_ReadingWindow::fieldsShowWithoutClipping()
@@ -200,7 +182,7 @@ void tst_ReadingWindow::fieldsShowWithoutClipping()
         QVERIFY(t.start());
         const ReadingWindow* window = t.readSign(each);
         for (const auto& field : Fields) {
-            const auto* label = window->findChild<QLabel*>(field.first);
+            const auto* label = findNamed<QLabel>(window, field.first);
             if (!label)
                 continue;
             const QString where = sign + " " + field.first;
@@ -227,12 +209,12 @@ void tst_ReadingWindow::picturesAreDrawnForTheScreen()
     QVERIFY(t.start());
     ReadingWindow* window = t.read(5, 3);
     QCOMPARE(window->devicePixelRatio(), scale);
-    QCOMPARE(child<QLabel>(window, "picSunSign")->pixmap(), drawnFor("Pisces.jpg"));
+    QCOMPARE(valueOf(window, "picSunSign", &QLabel::pixmap), drawnFor("Pisces.jpg"));
 
-    auto* label = child<QGroupBox>(window, "fraPisces")->findChild<AsanaLabel*>();
+    auto* label = findNamed<AsanaLabel>(child<QGroupBox>(window, "fraPisces"));
     QVERIFY(label);
     label->activate();
-    QCOMPARE(child<QLabel>(window, "picYoga")->pixmap(), drawnFor(asana(label->asana()).picture.section('/', -1)));
+    QCOMPARE(valueOf(window, "picYoga", &QLabel::pixmap), drawnFor(asana(label->asana()).picture.section('/', -1)));
 }
 
 void tst_ReadingWindow::opensOnFirstTabsWithFocusOnBack()
@@ -241,9 +223,8 @@ void tst_ReadingWindow::opensOnFirstTabsWithFocusOnBack()
     QVERIFY(t.start());
     ReadingWindow* window = t.read(5, 3);
     QVERIFY(window);
-    auto* outer = window->findChild<QTabWidget*>("SSTab1");
-    auto* inner = window->findChild<QTabWidget*>("ssTab");
-    QVERIFY(outer && inner);
+    DECLARE_CHILD(QTabWidget, outer, window, "SSTab1");
+    DECLARE_CHILD(QTabWidget, inner, window, "ssTab");
     QCOMPARE(outer->currentIndex(), 0);
     QCOMPARE(inner->currentIndex(), 0);
     QCOMPARE(QStringList({outer->tabText(0), outer->tabText(1), outer->tabText(2)}),
@@ -253,15 +234,8 @@ void tst_ReadingWindow::opensOnFirstTabsWithFocusOnBack()
     QCOMPARE(window->windowTitle(), QStringLiteral("Astravida v" ASTRAVIDA_VERSION));
     QCOMPARE(window->centralWidget()->size(), QSize(770, 545));
 
-    QCOMPARE(window->focusWidget(), window->findChild<QPushButton*>("cmdBack"));
-    QStringList order;
-    QWidget* next = window->findChild<QPushButton*>("cmdBack");
-    while (order.size() < 4) {
-        if (next->focusPolicy() & Qt::TabFocus)
-            order << (next->focusProxy() ? next->focusProxy()->parentWidget() : next)->objectName();
-        next = next->nextInFocusChain();
-    }
-    QCOMPARE(order, QStringList({"cmdBack", "cmdExit", "cmdPrint", "SSTab1"}));
+    QCOMPARE(window->focusWidget(), child<QPushButton>(window, "cmdBack"));
+    QCOMPARE(tabOrder(window->focusWidget(), 4), QStringList({"cmdBack", "cmdExit", "cmdPrint", "SSTab1"}));
 }
 
 void tst_ReadingWindow::leaveOrStay_data()
@@ -295,11 +269,10 @@ void tst_ReadingWindow::leaveOrStay()
     QVERIFY(t.start());
     QPointer<ReadingWindow> window = t.read(5, 3);
     QVERIFY(window);
-    window->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(1);
+    CHILD(QTabWidget, window, "SSTab1")->setCurrentIndex(1);
     const QStringList words = how.split(' ');
     if (words[0] == "key") {
-        QWidget* target = window->findChild<QWidget*>(words[3]);
-        QVERIFY(target);
+        DECLARE_CHILD(QWidget, target, window, words[3]);
         if (target->focusProxy())
             target = target->focusProxy();
         target->setFocus();
@@ -308,7 +281,7 @@ void tst_ReadingWindow::leaveOrStay()
                 : words[1] == "Enter" ? Qt::Key_Enter
                                       : Qt::Key_Return);
     } else if (words[0] == "click") {
-        window->findChild<QPushButton*>(words[1])->click();
+        CHILD(QPushButton, window, words[1])->click();
     } else if (words[0] == "menu") {
         QVERIFY(triggerAction(window, words[1]));
     } else {
@@ -322,7 +295,7 @@ void tst_ReadingWindow::leaveOrStay()
     if (windowStays) {
         // Printing leaves the reading as it was.
         QVERIFY(window->isVisible());
-        QCOMPARE(window->findChild<QTabWidget*>("SSTab1")->currentIndex(), 1);
+        QCOMPARE(valueOf(window, "SSTab1", &QTabWidget::currentIndex), 1);
         QCOMPARE(shown(window, "lblSunSign"), "Pisces");
     } else {
         flushDeferredDeletes();
@@ -337,7 +310,7 @@ void tst_ReadingWindow::textBoxesScrollButCannotBeEdited()
     ReadingWindow* window = t.read(5, 3);
     QList<QPlainTextEdit*> boxes;
     for (const auto& field : Fields)
-        if (auto* box = window->findChild<QPlainTextEdit*>(field.first))
+        if (auto* box = findNamed<QPlainTextEdit>(window, field.first))
             boxes << box;
     QCOMPARE(boxes.size(), 9);
     for (QPlainTextEdit* box : boxes) {
@@ -345,7 +318,7 @@ void tst_ReadingWindow::textBoxesScrollButCannotBeEdited()
         QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     }
-    auto* traits = window->findChild<QPlainTextEdit*>("txtSunSignPositiveTraits");
+    DECLARE_CHILD(QPlainTextEdit, traits, window, "txtSunSignPositiveTraits");
     const QString before = traits->toPlainText();
     traits->setFocus();
     QTest::keyClicks(traits, "xyz");
@@ -361,17 +334,17 @@ void tst_ReadingWindow::textBoxesOpenAtTheirFirstLine()
     TestApp t;
     QVERIFY(t.start());
     ReadingWindow* window = t.read(5, 3);
+    DECLARE_CHILD(QTabWidget, tabs, window, "SSTab1");
+    DECLARE_CHILD(QPlainTextEdit, traits, window, "txtSunSignPositiveTraits");
     window->show();
-    auto* tabs = window->findChild<QTabWidget*>("SSTab1");
-    auto* healthTabs = window->findChild<QTabWidget*>("ssTab");
     // Every box is seen once, as a user turning through the tabs sees it.
     for (const auto& [page, healthPage] : {std::pair {0, 0}, {1, 0}, {1, 1}}) {
         tabs->setCurrentIndex(page);
-        healthTabs->setCurrentIndex(healthPage);
+        CHILD(QTabWidget, window, "ssTab")->setCurrentIndex(healthPage);
         QCoreApplication::processEvents();
     }
     for (const auto& [control, value] : Fields) {
-        auto* box = window->findChild<QPlainTextEdit*>(control);
+        auto* box = findNamed<QPlainTextEdit>(window, control);
         if (!box)
             continue;
         QCOMPARE(box->textCursor().position(), 0);
@@ -383,7 +356,6 @@ void tst_ReadingWindow::textBoxesOpenAtTheirFirstLine()
     // Written again while scrolled down, a box starts over at the top.
     tabs->setCurrentIndex(0);
     QCoreApplication::processEvents();
-    auto* traits = window->findChild<QPlainTextEdit*>("txtSunSignPositiveTraits");
     traits->verticalScrollBar()->setValue(traits->verticalScrollBar()->maximum());
     QVERIFY(traits->verticalScrollBar()->value() > 0);
     const QString text = QStringLiteral("Short.");
@@ -420,8 +392,7 @@ void tst_ReadingWindow::linksOpenTheirPages()
     TestApp t;
     QVERIFY(t.start());
     ReadingWindow* window = t.read(5, 3);
-    auto* label = window->findChild<QLabel*>(control);
-    QVERIFY(label);
+    DECLARE_CHILD(QLabel, label, window, control);
     QCOMPARE(label->cursor().shape() == Qt::PointingHandCursor, hand);
     QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
     QCOMPARE(t.platform.openedUrls, QStringList {SitePageAddress + page});
@@ -457,7 +428,7 @@ void tst_ReadingWindow::menuItemsOpenTheirPages()
     TestApp t;
     QVERIFY(t.start());
     ReadingWindow* window = t.read(5, 3);
-    QCOMPARE(window->findChild<QAction*>(action)->text(), text);
+    QCOMPARE(valueOf(window, action, &QAction::text), text);
     QCOMPARE(triggerAction(window, action), !page.isEmpty());
     QCOMPARE(t.platform.openedUrls, page.isEmpty() ? QStringList() : QStringList {SitePageAddress + page});
     QVERIFY(t.app->readingWindow());
@@ -467,18 +438,18 @@ void tst_ReadingWindow::backReturnsToTheMainWindowWithTheInputKept()
 {
     TestApp t;
     QVERIFY(t.start());
-    t.read(5, 3)->findChild<QPushButton*>("cmdBack")->click();
+    CHILD(QPushButton, t.read(5, 3), "cmdBack")->click();
     QVERIFY(t.main()->isVisible());
     QVERIFY2(!t.app->closingScreen(), "the closing screen is built on the way back");
-    QCOMPARE(child<QLineEdit>(t.main(), "txtName")->text(), "ANNA");
-    QCOMPARE(child<QComboBox>(t.main(), "cboMonth")->currentIndex(), 2);
+    QCOMPARE(valueOf(t.main(), "txtName", &QLineEdit::text), "ANNA");
+    QCOMPARE(valueOf(t.main(), "cboMonth", &QComboBox::currentIndex), 2);
 
     flushDeferredDeletes();
     ReadingWindow* next = t.read(5, 4);
     QVERIFY(next);
     QCOMPARE(shown(next, "lblSunSign"), "Aries");
-    QCOMPARE(visibleSignFrames(next), QStringList {"fraAries"});
-    QCOMPARE(next->findChild<QTabWidget*>("SSTab1")->currentIndex(), 0);
+    QCOMPARE(visibleFrames(next), QStringList {"fraAries"});
+    QCOMPARE(valueOf(next, "SSTab1", &QTabWidget::currentIndex), 0);
     QVERIFY(!t.main()->isVisible());
 }
 
@@ -514,7 +485,7 @@ void tst_ReadingWindow::readsTheSunsSignWhenAsked()
     ReadingWindow* window = t.read(day, month, year);
     QVERIFY(window);
     const Reading table = window->reading();
-    auto* label = window->findChild<QLabel*>("lblSunNotice");
+    auto* label = findNamed<QLabel>(window, "lblSunNotice");
     if (notice.isEmpty()) {
         QVERIFY2(!label || label->isHidden(), "an ordinary date has nothing to say");
         return;
@@ -525,18 +496,17 @@ void tst_ReadingWindow::readsTheSunsSignWhenAsked()
     QVERIFY2(label->text().startsWith(notice), qPrintable(label->text()));
     if (zone != "UTC") {
         QVERIFY2(label->text().endsWith("(11:10 UTC)."), qPrintable(label->text()));
-        child<QPushButton>(window, "cmdBirthTime")->click();
-        auto* dialog = child<BirthTimeDialog>(window, "frmBirthTime");
-        QVERIFY(dialog);
-        child<QTimeEdit>(dialog, "txtBirthTime")->setTime(QTime(15, 0));
-        child<QComboBox>(dialog, "cboTimeZone")->setCurrentText("Europe/Berlin");
-        QCOMPARE(child<QLabel>(dialog, "lblSunAnswer")->text(),
+        CHILD(QPushButton, window, "cmdBirthTime")->click();
+        DECLARE_CHILD(BirthTimeDialog, dialog, window, "frmBirthTime");
+        CHILD(QTimeEdit, dialog, "txtBirthTime")->setTime(QTime(15, 0));
+        CHILD(QComboBox, dialog, "cboTimeZone")->setCurrentText("Europe/Berlin");
+        QCOMPARE(valueOf(dialog, "lblSunAnswer", &QLabel::text),
             QStringLiteral("At 15:00 in Europe/Berlin (UTC+1) the Sun was at 0\u00b0 7\u2032 Aries"));
-        QCOMPARE(child<QPushButton>(dialog, "cmdKeepSign")->text(), "Keep Pisces");
-        child<QPushButton>(dialog, "cmdReadAsSun")->click();
+        QCOMPARE(valueOf(dialog, "cmdKeepSign", &QPushButton::text), "Keep Pisces");
+        CHILD(QPushButton, dialog, "cmdReadAsSun")->click();
     } else {
-        QCOMPARE(child<QPushButton>(window, "cmdReadAsSun")->text(), "Read as " + sunSign);
-        child<QPushButton>(window, "cmdReadAsSun")->click();
+        QCOMPARE(valueOf(window, "cmdReadAsSun", &QPushButton::text), "Read as " + sunSign);
+        CHILD(QPushButton, window, "cmdReadAsSun")->click();
     }
 
     // Every tab, the asanas and the report follow the Sun's sign; the input, and so a saved file, stays as it was.
@@ -545,17 +515,15 @@ void tst_ReadingWindow::readsTheSunsSignWhenAsked()
     QCOMPARE(read.input, table.input);
     for (const auto& [control, value] : Fields)
         QCOMPARE(shown(window, control), valueOf(read, value));
-    QCOMPARE(visibleSignFrames(window), QStringList {"fra" + sunSign});
+    QCOMPARE(visibleFrames(window), QStringList {"fra" + sunSign});
     QCOMPARE(label->text(), "Read as " + sunSign + ", the Sun's sign on your birthday");
-    window->cmdPrint_Click();
-    auto* report = child<QTextBrowser>(window->findChild<QWidget*>("frmSave"), "RTB");
-    QVERIFY(report);
+    DECLARE_CHILD(QTextBrowser, report, reportOf(window), "RTB");
     QVERIFY(report->toPlainText().contains(
         "Your Sun Sign :-" + sunSign + "\n\nRead as " + sunSign + ", the Sun's sign on your birthday\n\nElement :-"));
     report->window()->close();
 
     // And back to the table's.
-    child<QPushButton>(window, "cmdReadAsTable")->click();
+    CHILD(QPushButton, window, "cmdReadAsTable")->click();
     QCOMPARE(window->reading().sign, table.sign);
     QCOMPARE(shown(window, "lblSunSignYourSunSign"), signName(table.sign));
     QVERIFY(label->text().startsWith(notice));

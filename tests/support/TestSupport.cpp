@@ -6,7 +6,9 @@
 #include "gui/ReadingWindow.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QProcess>
 
 void flushDeferredDeletes()
 {
@@ -73,8 +75,53 @@ bool triggerAction(const QWidget* window, const QString& name)
 
 void fillInput(MainWindow* main, const QString& name, int day, int month, int year)
 {
-    child<QLineEdit>(main, "txtName")->setText(name);
-    child<QComboBox>(main, "cboDate")->setCurrentIndex(day - 1);
-    child<QComboBox>(main, "cboMonth")->setCurrentIndex(month - 1);
-    child<QComboBox>(main, "cboYear")->setCurrentIndex(year - 1900);
+    CHILD(QLineEdit, main, "txtName")->setText(name);
+    CHILD(QComboBox, main, "cboDate")->setCurrentIndex(day - 1);
+    CHILD(QComboBox, main, "cboMonth")->setCurrentIndex(month - 1);
+    CHILD(QComboBox, main, "cboYear")->setCurrentIndex(year - 1900);
+}
+
+QStringList tabOrder(QWidget* first, int count)
+{
+    QStringList order;
+    for (QWidget* widget = first; widget && order.size() < count; widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisible())
+            order << (widget->focusProxy() ? widget->focusProxy()->parentWidget() : widget)->objectName();
+        if (widget->nextInFocusChain() == first)
+            break;
+    }
+    return order;
+}
+
+void destroyWindow(QWidget* window)
+{
+    delete window;
+    flushDeferredDeletes();
+}
+
+ReportWindow* reportOf(ReadingWindow* readingWindow)
+{
+    if (readingWindow)
+        readingWindow->cmdPrint_Click();
+    return findNamed<ReportWindow>(readingWindow, QStringLiteral("frmSave"));
+}
+
+QStringList visibleFrames(const QWidget* readingWindow)
+{
+    QStringList shown;
+    if (const auto* tab = child<QWidget>(readingWindow, QStringLiteral("fraSelectYoga"))) {
+        for (const QGroupBox* frame : tab->findChildren<QGroupBox*>()) {
+            if (frame->isVisibleTo(tab))
+                shown << frame->objectName();
+        }
+    }
+    return shown;
+}
+
+QString pdfText(const QString& pdf)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
 }

@@ -3,6 +3,7 @@
 #include "CoreSupport.h"
 #include "FakePrinting.h"
 #include "gui/Application.h"
+#include "gui/ReportWindow.h"
 
 #include <QAction>
 #include <QTest>
@@ -35,16 +36,62 @@ struct TestApp
     Reading shownReading() const;
 };
 
-// The named child of a window. A missing one fails the test, naming it, and the test ends at the next check.
-template <typename T> T* child(const QObject* parent, const QString& name)
+// The control of a type named name (or of any name) inside parent, or nullptr.
+template <typename T> T* findNamed(const QObject* parent, const QString& name = QString())
 {
-    T* found = parent ? parent->findChild<T*>(name) : nullptr;
+    return parent ? parent->findChild<T*>(name) : nullptr;
+}
+
+// As findNamed, but a missing control also fails the test at the caller's line. Helpers that return a value use it and
+// check for null; test functions use CHILD(QPushButton, window, "cmdNext")->click() to start a statement with the
+// control, or DECLARE_CHILD(QPushButton, next, window, "cmdNext") to declare it, and a missing one ends the test.
+template <typename T>
+T* child(const QObject* parent, const QString& name, const char* file = __builtin_FILE(), int line = __builtin_LINE())
+{
+    T* found = findNamed<T>(parent, name);
     if (!found)
         QTest::qFail(
             qPrintable(QStringLiteral("no %1 named %2").arg(QLatin1String(T::staticMetaObject.className()), name)),
-            __FILE__, __LINE__);
+            file, line);
     return found;
 }
+
+#define CHILD(Type, parent, name)                                                                                      \
+    if (Type* found_ = child<Type>(parent, name, __FILE__, __LINE__); !found_)                                         \
+        return;                                                                                                        \
+    else                                                                                                               \
+        found_
+
+#define DECLARE_CHILD(Type, var, parent, name)                                                                        \
+    Type* var = child<Type>(parent, name, __FILE__, __LINE__);                                                         \
+    if (!var)                                                                                                          \
+        return
+
+// What a getter reads from a named control: valueOf(window, "lblSunSign", &QLabel::text). A missing control gives
+// the getter's default value and fails the test at the caller's line.
+template <typename T, typename R>
+R valueOf(const QObject* parent, const QString& name, R (T::*getter)() const, const char* file = __builtin_FILE(),
+    int line = __builtin_LINE())
+{
+    const T* control = child<T>(parent, name, file, line);
+    return control ? (control->*getter)() : R();
+}
+
+// The objectNames of the first count keyboard stops from first on, as Tab visits them; a stop that hands its focus on
+// is named for the control it belongs to.
+QStringList tabOrder(QWidget* first, int count);
+
+// Deletes a window, and then what deleting it left for the event loop.
+void destroyWindow(QWidget* window);
+
+// Opens the report of a reading window as its Print button does; nullptr when none opened.
+ReportWindow* reportOf(ReadingWindow* readingWindow);
+
+// The objectNames of the sign frames on a reading window's yoga tab that show whenever the tab does.
+QStringList visibleFrames(const QWidget* readingWindow);
+
+// The text pdftotext reads from a PDF, pages parted by form feeds.
+QString pdfText(const QString& pdf);
 
 // Triggers a menu item by name after checking that it exists and is enabled.
 bool triggerAction(const QWidget* window, const QString& name);
